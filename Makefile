@@ -1,0 +1,18 @@
+# The two commands of the README.
+#   make run   installs what is missing, builds and starts the clock
+#   make test  installs what is missing, builds and runs every test
+.PHONY: run test build
+
+JOBS ?= $(shell nproc)
+
+build:
+	scripts/install-deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+run: build
+	scripts/run-clock build/zentiq
+
+test:
+	scripts/install-deps
+	scripts/test-all

@@ -1,0 +1,2 @@
+#include "app/digitaleuhrform.h"
+TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(QWidget *parent) : QMainWindow(parent) {}

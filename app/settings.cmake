@@ -1,0 +1,1 @@
+# The settings file; filled in by its owner.
