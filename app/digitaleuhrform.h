@@ -1,8 +1,106 @@
 #pragma once
+
+// The main window and how its pieces connect:
+// - timTimer fires every 40 ms; timTimerTimer samples the clock and, when the second has
+//   changed, redraws the panels that CurrentStyle selects (styles/clocktick.cpp, the panels
+//   in styles/).
+// - The Style menu sets CurrentStyle and runs ApplyStyle, which stores the code in the settings
+//   file, shrinks the window, shows the panels of the style and grows the window to fit them
+//   (layout/applystyle.cpp, the arithmetic in layout/resizeplan.h).
+// - The settings file (app/settingsfile.h) is read at creation, the style written by
+//   ApplyStyle and the position on close.
+// - About opens the About dialog, which reads the executable's version block (about/).
+
+#include "layout/resizeplan.h"
+#include "styles/clock.h"
+#include "styles/tick.h"
+
+#include <QAction>
 #include <QMainWindow>
-class TfrmDigitaleUhrForm : public QMainWindow
+#include <QMenu>
+#include <QTimer>
+
+#include <functional>
+
+class Style1Panel;
+class Style2Panel;
+class Style3Panel;
+class Style4Panel;
+class Style5Panel;
+
+// What the window takes from outside; tests replace each.
+struct FormServices
+{
+    const Clock *clock = &localClock();
+    // Shows an error that ended a handler; the program goes on running.
+    std::function<void(QWidget *window, const QString &message)> reportError = showErrorMessage;
+
+    static void showErrorMessage(QWidget *window, const QString &message);
+};
+
+class TfrmDigitaleUhrForm : public QMainWindow, private TickTarget, private AnimatedWindow
 {
     Q_OBJECT
+
 public:
-    explicit TfrmDigitaleUhrForm(QWidget *parent = nullptr);
+    explicit TfrmDigitaleUhrForm(FormServices services = {});
+    ~TfrmDigitaleUhrForm() override;
+
+    qint32 currentStyle() const { return CurrentStyle; }
+    const LastDrawnTime &lastDrawnTime() const { return m_lastDrawn; }
+    QSize clientSize() const override;
+
+public slots:
+    void timTimerTimer();
+    void mnuStyle1Click();
+    void mnuStyle2Click();
+    void mnuStyle3Click();
+    void mnuStyle4Click();
+    void mnuStyle5Click();
+    void mnuStyle6Click();
+    void mnuViewAllClick();
+    void mnuAboutClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void FormCreate();
+    void FormShow();
+    void FormPaint();
+    void FormClose();
+    void ApplyStyle();
+    void selectStyle(qint32 styleCode);
+    void neutraliseStyle5Tiles();
+    // Runs a handler step that writes the settings file; an error ends the step and is reported.
+    bool runSettingsStep(const std::function<void()> &step);
+
+    // TickTarget
+    void updateStyle(int panel, int hour, int minute, int second) override;
+    void processWaitingEvents() override;
+    // AnimatedWindow
+    void resizeWindowBy(int dWidth, int dHeight) override;
+    bool superseded() const override;
+
+    FormServices m_services;
+
+    Style1Panel *pnlSystem1Client = nullptr;
+    Style2Panel *pnlSystem2Client = nullptr;
+    Style3Panel *pnlSystem3Client = nullptr;
+    Style5Panel *pnlSystem5Client = nullptr;
+    Style4Panel *pnlSystem4Client = nullptr;
+    QTimer *timTimer = nullptr;
+    QMenu *mnuFile = nullptr;
+
+    qint32 CurrentStyle = 0;
+    bool LayoutPending = false;
+    LastDrawnTime m_lastDrawn;
+    QPoint m_storedPosition;
+    // Counts ApplyStyle runs, so a run that a nested style command overtook can step aside.
+    quint64 m_styleRuns = 0;
+    quint64 m_activeStyleRun = 0;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "styles/lamp.h"
+#include "styles/panel.h"
+
+#include <vector>
+
+// Style 1: each decimal digit of the time coded in binary on a column of round lamps
+// (weights 8, 4, 2, 1 from the top), the digits printed beneath.
+class Style1Panel : public StylePanel
+{
+public:
+    explicit Style1Panel(QWidget *window);
+
+    void UpdateStyle1(int hour, int minute, int second);
+
+private:
+    struct DigitColumn
+    {
+        int (*digitOf)(int hour, int minute, int second);
+        QLabel *caption;
+        std::vector<LampButton *> lampsFromWeight1;
+    };
+
+    // In drawing order: second ones, second tens, minute ones, minute tens, hour ones, hour tens.
+    std::vector<DigitColumn> m_columns;
+    LampPicture *imgLEDOn;
+    LampPicture *imgLEDOff;
+};

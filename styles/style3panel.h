@@ -1,0 +1,23 @@
+#pragma once
+
+#include "styles/panel.h"
+
+#include <QLineEdit>
+
+// Style 3: hour, minute and second as eight binary digits in read-only fields, with the
+// value in two decimal digits beside each field.
+class Style3Panel : public StylePanel
+{
+public:
+    explicit Style3Panel(QWidget *window);
+
+    void UpdateStyle3(int hour, int minute, int second);
+
+private:
+    QLineEdit *edtSys3Hours;
+    QLineEdit *edtSys3Minutes;
+    QLineEdit *edtSys3Seconds;
+    QLabel *lblSys3Hour;
+    QLabel *lblSys3Minutes;
+    QLabel *lblSys3Seconds;
+};

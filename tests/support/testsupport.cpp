@@ -1,0 +1,56 @@
+#include "tests/support/testsupport.h"
+
+#include "app/digitaleuhrform.h"
+#include "app/settingsfile.h"
+
+TemporaryConfigHome::TemporaryConfigHome()
+    : m_previous(qgetenv("XDG_CONFIG_HOME"))
+    , m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+}
+
+TemporaryConfigHome::~TemporaryConfigHome()
+{
+    if (m_hadPrevious)
+        qputenv("XDG_CONFIG_HOME", m_previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+QString TemporaryConfigHome::settingsFile() const
+{
+    return settingsPath();
+}
+
+QString shownPicture(const QObject *panel, const QString &lampName)
+{
+    const auto *lamp = panel->findChild<LampButton *>(lampName);
+    if (!lamp)
+        return QStringLiteral("<no lamp %1>").arg(lampName);
+    if (lamp->glyph().isNull())
+        return QString();
+    for (const LampPicture *picture : panel->findChildren<LampPicture *>()) {
+        if (picture->glyph().cacheKey() == lamp->glyph().cacheKey())
+            return picture->objectName();
+    }
+    return QStringLiteral("<unknown picture>");
+}
+
+ClockWindowFixture::ClockWindowFixture()
+{
+    FormServices services;
+    services.clock = &m_clock;
+    services.reportError = [this](QWidget *, const QString &message) { m_errors << message; };
+    m_window = std::make_unique<TfrmDigitaleUhrForm>(services);
+}
+
+ClockWindowFixture::~ClockWindowFixture() = default;
+
+void ClockWindowFixture::tickAt(int hour, int minute, int second)
+{
+    m_clock.set(hour, minute, (second + 1) % 60);
+    m_window->timTimerTimer();
+    m_clock.set(hour, minute, second);
+    m_window->timTimerTimer();
+}

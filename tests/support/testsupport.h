@@ -1,0 +1,81 @@
+#pragma once
+
+#include "styles/clock.h"
+#include "styles/lamp.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A clock that shows whatever time the test sets.
+class ManualClock final : public Clock
+{
+public:
+    TimeOfDay now() const override { return m_time; }
+    void set(int hour, int minute, int second)
+    {
+        m_time = {quint16(hour), quint16(minute), quint16(second), 0};
+    }
+
+private:
+    TimeOfDay m_time;
+};
+
+// Points the settings file at a fresh temporary folder for the fixture's lifetime.
+class TemporaryConfigHome
+{
+public:
+    TemporaryConfigHome();
+    ~TemporaryConfigHome();
+    QString path() const { return m_dir.path(); }
+    QString settingsFile() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+// The named control, or a test failure that names what is missing.
+template <typename T>
+T *namedChild(const QObject *root, const QString &name)
+{
+    T *child = root->findChild<T *>(name);
+    if (!child)
+        qWarning("no control named %s", qPrintable(name));
+    return child;
+}
+
+#define REQUIRE_CHILD(variable, Type, root, name)                                                                      \
+    Type *variable = namedChild<Type>(root, name);                                                                     \
+    QVERIFY2(variable, qPrintable(QStringLiteral("missing control ") + name))
+
+// Which picture a lamp shows: the name of the picture whose glyph it holds, "" for none.
+QString shownPicture(const QObject *panel, const QString &lampName);
+
+class TfrmDigitaleUhrForm;
+
+// A main window on a manual clock with its settings in a temporary folder; errors that a
+// handler reports are collected instead of shown.
+class ClockWindowFixture
+{
+public:
+    ClockWindowFixture();
+    ~ClockWindowFixture();
+
+    TfrmDigitaleUhrForm &window() { return *m_window; }
+    ManualClock &clock() { return m_clock; }
+    QStringList reportedErrors() const { return m_errors; }
+
+    // Ticks at another second first, so the tick at the given time always sees a change.
+    void tickAt(int hour, int minute, int second);
+
+private:
+    TemporaryConfigHome m_config;
+    ManualClock m_clock;
+    QStringList m_errors;
+    std::unique_ptr<TfrmDigitaleUhrForm> m_window;
+};

@@ -1,0 +1,575 @@
+#!/usr/bin/python3
+"""Draws every picture of the clock and writes them as BMP files under assets/.
+
+    /usr/bin/python3 tools/draw_pictures.py [--preview DIR]
+
+The pictures are drawn from shapes and fixed seeds only, so a rerun writes the same
+files. A speed button leaves out every glyph pixel that has the colour of the bottom-left
+pixel, so each picture is checked here for that colour and for how many pixels share it.
+With --preview, enlarged PNG copies and a contact sheet are written to DIR as well.
+"""
+
+import argparse
+import math
+import os
+import random
+import struct
+import sys
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+LABEL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+
+
+# ---------------------------------------------------------------- small helpers
+
+
+def clamp(v, lo=0.0, hi=1.0):
+    return lo if v < lo else hi if v > hi else v
+
+
+def lerp(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def to_rgb(c):
+    return tuple(int(round(clamp(v, 0, 255))) for v in c)
+
+
+def smoothstep(e0, e1, x):
+    t = clamp((x - e0) / (e1 - e0))
+    return t * t * (3 - 2 * t)
+
+
+def sd_circle(x, y, cx, cy, r):
+    return math.hypot(x - cx, y - cy) - r
+
+
+def sd_round_rect(x, y, cx, cy, hw, hh, r):
+    qx = abs(x - cx) - (hw - r)
+    qy = abs(y - cy) - (hh - r)
+    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+    return outside + min(max(qx, qy), 0.0) - r
+
+
+def sd_segment(x, y, ax, ay, bx, by):
+    px, py = x - ax, y - ay
+    dx, dy = bx - ax, by - ay
+    h = clamp((px * dx + py * dy) / (dx * dx + dy * dy))
+    return math.hypot(px - dx * h, py - dy * h)
+
+
+def coverage(sdf, x, y, n=6):
+    """Share of pixel (x, y) that lies inside the shape sdf <= 0, by n x n samples."""
+    inside = 0
+    for j in range(n):
+        for i in range(n):
+            if sdf(x + (i + 0.5) / n, y + (j + 0.5) / n) <= 0:
+                inside += 1
+    return inside / (n * n)
+
+
+def new_rgb(w, h, colour=(0, 0, 0)):
+    return Image.new("RGB", (w, h), colour)
+
+
+def bottom_left(img):
+    px = img.getpixel((0, img.height - 1))
+    if img.mode == "P":
+        pal = img.getpalette()
+        return tuple(pal[px * 3 : px * 3 + 3])
+    return px
+
+
+def share_of_colour(img, colour):
+    rgb = img.convert("RGB")
+    same = sum(1 for p in rgb.getdata() if p == colour)
+    return same, same / (img.width * img.height)
+
+
+def avoid_colour(img, forbidden, keep=()):
+    """Nudges every pixel of the forbidden colour, except those at `keep`, by one step."""
+    w, h = img.size
+    for y in range(h):
+        for x in range(w):
+            if (x, y) in keep:
+                continue
+            if img.getpixel((x, y)) == forbidden:
+                r, g, b = forbidden
+                img.putpixel((x, y), (r, g, b + 1 if b < 255 else b - 1))
+
+
+# ---------------------------------------------------------------- style 1: round lamps
+
+
+def style1_lamp(lit):
+    size, r = 20, 10.0
+    cx = cy = size / 2
+    corner = (0, 1, 0) if lit else (0, 0, 0)
+    img = new_rgb(size, size, corner)
+    hx, hy = cx - 3.2, cy - 3.6  # highlight, above and left of the centre
+    outside = set()
+    for y in range(size):
+        for x in range(size):
+            if coverage(lambda u, v: sd_circle(u, v, cx, cy, r), x, y) < 0.5:
+                outside.add((x, y))  # corner: the transparent colour
+                continue
+            px, py = x + 0.5, y + 0.5
+            d = math.hypot(px - cx, py - cy)
+            # position from upper left (0) to lower right (1)
+            t = clamp(((px - cx) + (py - cy)) / (2 * r * 0.8) + 0.5)
+            if lit:
+                body = lerp((65, 0, 3), (255, 1, 4), smoothstep(0.0, 0.62, t) ** 0.7)
+                spot = (255, 223, 213)
+            else:
+                # shades towards the lower centre rather than the lower right
+                tv = clamp((0.35 * (px - cx) + (py - cy)) / (2 * r * 0.75) + 0.5)
+                body = lerp((4, 4, 4), (42, 42, 42), smoothstep(0.1, 0.95, tv))
+                spot = (208, 208, 208)
+            dh = math.hypot(px - hx, py - hy)
+            colour = lerp(body, spot, math.exp(-((dh / 2.3) ** 2)))
+            # thin rim, white at the upper left to light grey at the lower right
+            rim = lerp((255, 255, 255), (210, 210, 210), t) if lit else lerp((225, 225, 225), (210, 210, 210), t)
+            colour = lerp(colour, rim, smoothstep(r - 2.0, r - 0.9, d))
+            img.putpixel((x, y), to_rgb(colour))
+    # the lamp face must not have the corners' colour, or holes would open in it
+    avoid_colour(img, corner, keep=outside)
+    return img
+
+
+# ---------------------------------------------------------------- style 2: small buttons
+
+
+MAGENTA = (255, 0, 255)
+
+
+def style2_corners(size):
+    """Five pixels in each corner: three along the edge, one more on each side."""
+    base = [(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)]
+    cells = set()
+    for x, y in base:
+        for mx, my in ((x, y), (size - 1 - x, y), (x, size - 1 - y), (size - 1 - x, size - 1 - y)):
+            cells.add((mx, my))
+    return cells
+
+
+def style2_lamp(lit):
+    size = 13
+    corners = style2_corners(size)
+    img = new_rgb(size, size, MAGENTA)
+
+    def outside(x, y):
+        return not (0 <= x < size and 0 <= y < size) or (x, y) in corners
+
+    c = (size - 1) / 2
+    for y in range(size):
+        for x in range(size):
+            if (x, y) in corners:
+                continue
+            t = clamp(((x - c) + (y - c)) / (2 * c) + 0.5)  # upper left 0 .. lower right 1
+            if any(outside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                colour = lerp((52, 106, 152), (24, 66, 108), t)  # dark blue rim
+            elif lit:
+                d = math.hypot(x - c, y - c)
+                if d <= 2.3:
+                    colour = lerp((67, 195, 63), (19, 146, 16), clamp((d * 0.6 + (x - c + y - c) * 0.3) / 2.5 + 0.3))
+                elif d <= 3.3:
+                    colour = (242, 237, 215)  # cream ring round the dot
+                else:
+                    colour = lerp((253, 214, 132), (249, 187, 67), t)
+            else:
+                colour = lerp((183, 183, 173), (237, 235, 219), t)
+            img.putpixel((x, y), to_rgb(colour))
+    return to_palette(img)
+
+
+def to_palette(img):
+    """Exact 8-bit palette picture of an RGB picture with at most 256 colours."""
+    colours = sorted(set(img.getdata()))
+    assert len(colours) <= 256, "too many colours for a palette picture"
+    index = {c: i for i, c in enumerate(colours)}
+    out = Image.new("P", img.size)
+    flat = [v for c in colours for v in c]
+    out.putpalette(flat + [0] * (768 - len(flat)))
+    out.putdata([index[p] for p in img.getdata()])
+    return out
+
+
+# ---------------------------------------------------------------- style 4: flat lamps, marks, words
+
+
+PANEL4 = (10, 6, 7)
+GREY_BACK = (6, 6, 6)
+CORAL = (255, 90, 106)
+GREY_LETTERS = (111, 111, 111)
+
+
+def mottled(w, h, seed):
+    """Near-black surround with a fine grain, so hardly a pixel shares the bottom-left colour."""
+    rnd = random.Random(seed)
+    img = new_rgb(w, h)
+    for y in range(h):
+        for x in range(w):
+            img.putpixel((x, y), (rnd.randint(6, 17), rnd.randint(2, 10), rnd.randint(3, 12)))
+    return img
+
+
+def flat_lamp(w, h, lit, margin, radius, seed):
+    img = mottled(w, h, seed)
+    cx, cy = w / 2, h / 2
+    hw, hh = w / 2 - margin, h / 2 - margin
+
+    def sdf(u, v):
+        return sd_round_rect(u, v, cx, cy, hw, hh, radius)
+
+    for y in range(h):
+        for x in range(w):
+            cov = coverage(sdf, x, y)
+            under = img.getpixel((x, y))
+            d = sdf(x + 0.5, y + 0.5)  # negative inside
+            if lit:
+                # how far in, 0 at the edge to 1 at the middle of the shorter side
+                depth = clamp(-d / min(hw, hh))
+                face = lerp(CORAL, (253, 132, 111), smoothstep(0.25, 1.0, depth))
+                face = lerp((150, 24, 34), face, smoothstep(0.0, 0.22, depth))  # dark red rim
+                halo = lerp(under, (70, 14, 20), 0.55 * math.exp(-max(d, 0.0) / 0.9)) if d > 0 else under
+            else:
+                depth = clamp(-d / 1.6)
+                face = lerp((84, 84, 94), (119, 119, 129), depth)
+                halo = under
+            img.putpixel((x, y), to_rgb(lerp(halo, face, cov)))
+    return img
+
+
+def text_mask(w, h, text, size, box):
+    """Anti-aliased coverage of bold text, its ink centred in box = (x0, y0, x1, y1)."""
+    font = ImageFont.truetype(BOLD_FONT, size)
+    mask = Image.new("L", (w, h), 0)
+    draw = ImageDraw.Draw(mask)
+    left, top, right, bottom = draw.textbbox((0, 0), text, font=font)
+    x0, y0, x1, y1 = box
+    ox = (x0 + x1 - (right - left)) / 2 - left
+    oy = (y0 + y1 - (bottom - top)) / 2 - top
+    draw.text((round(ox), round(oy)), text, font=font, fill=255)
+    ink = mask.getbbox()
+    assert ink and ink[0] >= x0 and ink[2] <= x1, f"{text!r} does not fit its plate"
+    return mask
+
+
+def lettered(w, h, text, size, active, plate, seed):
+    """Letters on a dim plate; around the plate the flat background colour."""
+    back = PANEL4 if active else GREY_BACK
+    letters = CORAL if active else GREY_LETTERS
+    img = new_rgb(w, h, back)
+    rnd = random.Random(seed)
+    x0, y0, x1, y1 = plate
+    pcx, pcy, phw, phh = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+    top = (20, 9, 11) if active else (15, 15, 15)
+    low = (34, 12, 15) if active else (24, 24, 24)
+    for y in range(h):
+        for x in range(w):
+            cov = coverage(lambda u, v: sd_round_rect(u, v, pcx, pcy, phw, phh, 6), x, y)
+            if cov <= 0:
+                continue
+            grain = rnd.randint(-2, 2)
+            tone = lerp(top, low, clamp((y + 0.5 - y0) / (y1 - y0)))
+            tone = tuple(c + grain for c in tone)
+            img.putpixel((x, y), to_rgb(lerp(back, tone, max(cov, 0.6))))
+    mask = text_mask(w, h, text, size, plate)
+    for y in range(h):
+        for x in range(w):
+            a = mask.getpixel((x, y)) / 255
+            if a > 0:
+                img.putpixel((x, y), to_rgb(lerp(img.getpixel((x, y)), letters, a)))
+    # only the flat part outside the plate may have the bottom-left colour
+    avoid_colour(img, back, keep={(x, y) for y in range(h) for x in range(w) if outside_plate(x, y, plate)})
+    return img
+
+
+def outside_plate(x, y, plate):
+    x0, y0, x1, y1 = plate
+    pcx, pcy, phw, phh = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+    return coverage(lambda u, v: sd_round_rect(u, v, pcx, pcy, phw, phh, 6), x, y) <= 0
+
+
+# ---------------------------------------------------------------- style 5: symbol tiles
+
+
+TILE = (144, 148, 193)
+SYMBOL_DARK = (77, 87, 153)
+SYMBOL_PALE = (231, 248, 254)
+TILE_W, TILE_H = 20, 22
+# the pixels that share the bottom-left colour: a small nick in the bottom-left corner
+TILE_SAME = {(0, TILE_H - 1), (1, TILE_H - 1), (0, TILE_H - 2)}
+
+
+def tile_texture():
+    rnd = random.Random(5)
+    shade = []
+    level = 0
+    for _ in range(TILE_W):
+        level = max(-4, min(4, level + rnd.choice((-2, -1, 0, 1, 2))))
+        shade.append(level)
+    img = new_rgb(TILE_W, TILE_H)
+    for y in range(TILE_H):
+        for x in range(TILE_W):
+            s = shade[x]
+            img.putpixel((x, y), to_rgb((TILE[0] + s + rnd.randint(-1, 1), TILE[1] + s + rnd.randint(-1, 1), TILE[2] + s + rnd.randint(-1, 1))))
+    corner = img.getpixel((0, TILE_H - 1))
+    avoid_colour(img, corner)
+    for p in TILE_SAME:
+        img.putpixel(p, corner)
+    return img
+
+
+def symbol_sdf(kind):
+    cx, cy = TILE_W / 2, TILE_H / 2
+    half = 1.5  # strokes 3 pixels wide
+    if kind == "ring":
+        return lambda u, v: abs(math.hypot(u - cx, v - cy) - 7.0) - half
+    if kind == "cross":
+        e = 6.6
+        return lambda u, v: min(sd_segment(u, v, cx - e, cy - e, cx + e, cy + e), sd_segment(u, v, cx - e, cy + e, cx + e, cy - e)) - half
+    if kind == "square":
+        return lambda u, v: abs(sd_round_rect(u, v, cx, cy, 6.5, 6.5, 2.0)) - half
+    raise ValueError(kind)
+
+
+def style5_tile(kind, pale):
+    img = tile_texture()
+    corner = img.getpixel((0, TILE_H - 1))
+    if kind is None:
+        return img
+    colour = SYMBOL_PALE if pale else SYMBOL_DARK
+    sdf = symbol_sdf(kind)
+    for y in range(TILE_H):
+        for x in range(TILE_W):
+            cov = coverage(sdf, x, y, 8)
+            if cov > 0:
+                assert (x, y) not in TILE_SAME, "symbol reaches the transparent nick"
+                img.putpixel((x, y), to_rgb(lerp(img.getpixel((x, y)), colour, cov)))
+    avoid_colour(img, corner, keep=TILE_SAME)
+    return img
+
+
+# ---------------------------------------------------------------- About: the lamp picture
+
+
+def about_lamps():
+    img = new_rgb(32, 32, (0, 0, 0))
+    heights = (2, 4, 3, 4)
+    # bit values 1 at the bottom: 1, 2, 5, 2 reads 12:52
+    lit = ({0}, {1}, {0, 2}, {1})
+    pitch, d = 8, 7
+    for col, (count, on) in enumerate(zip(heights, lit)):
+        for row in range(count):  # row 0 is the bottom lamp
+            ox, oy = 1 + col * pitch, 32 - (row + 1) * pitch + 1
+            small_lamp(img, ox, oy, d, row in on)
+    return img
+
+
+def small_lamp(img, ox, oy, d, lit):
+    c = d / 2
+    cells = {(x, y) for y in range(d) for x in range(d) if math.hypot(x + 0.5 - c, y + 0.5 - c) <= c}
+    for x, y in cells:
+        edge = any((x + dx, y + dy) not in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        t = clamp((x + y) / (2 * (d - 1)))
+        if lit:
+            colour = lerp((236, 40, 36), (196, 0, 6), t) if not edge else lerp((250, 110, 96), (150, 0, 8), t)
+            if (x, y) == (2, 2):
+                colour = (255, 200, 190)
+        else:
+            colour = lerp((150, 150, 150), (112, 112, 112), t) if edge else lerp((72, 72, 72), (48, 48, 48), t)
+            if (x, y) == (2, 2):
+                colour = (92, 92, 92)
+        img.putpixel((ox + x, oy + y), to_rgb(colour))
+
+
+# ---------------------------------------------------------------- the list of pictures
+
+
+def pictures():
+    """(path under assets, picture, bottom-left colour, bits, (least, most) share of that colour)."""
+    out = []
+    out.append(("style1/imgLEDOn.bmp", style1_lamp(True), (0, 1, 0), 24, None))
+    out.append(("style1/imgLEDOff.bmp", style1_lamp(False), (0, 0, 0), 24, None))
+    out.append(("style2/imgOn.bmp", style2_lamp(True), MAGENTA, 8, None))
+    out.append(("style2/imgOff.bmp", style2_lamp(False), MAGENTA, 8, None))
+
+    lamps = (("", 32, 45, 3, 6), ("T", 45, 32, 3, 6), ("Small", 22, 22, 3, 5))
+    for n, (kind, w, h, margin, radius) in enumerate(lamps):
+        for lit in (True, False):
+            img = flat_lamp(w, h, lit, margin, radius, seed=40 + 2 * n + lit)
+            name = f"style4/imgSys4Flat{kind}LED{'On' if lit else 'Off'}.bmp"
+            out.append((name, img, img.getpixel((0, h - 1)), 24, (0.0, 0.02)))
+
+    for n, mark in enumerate(("AM", "PM")):
+        for active in (True, False):
+            img = lettered(82, 45, mark, 36, active, (7, 5, 75, 40), seed=60 + 2 * n + active)
+            name = f"style4/imgSys4{mark}{'Active' if active else 'InActive'}.bmp"
+            out.append((name, img, PANEL4 if active else GREY_BACK, 24, (0.30, 0.46)))
+
+    words = (("Hour", 109, (5, 7, 105, 38)), ("Minute", 150, (7, 7, 143, 38)), ("Second", 170, (7, 7, 163, 38)))
+    for n, (word, w, plate) in enumerate(words):
+        img = lettered(w, 45, word, 29, False, plate, seed=70 + n)
+        out.append((f"style4/sbtSys4{word}.bmp", img, GREY_BACK, 24, (0.30, 0.46)))
+
+    tiles = (("Hour", "ring"), ("Minute", "cross"), ("Second", "square"))
+    for field, kind in tiles:
+        for pale in (False, True):
+            img = style5_tile(kind, pale)
+            out.append((f"style5/imgStGa{field}{'On' if pale else 'Off'}.bmp", img, img.getpixel((0, TILE_H - 1)), 24, None))
+    img = style5_tile(None, False)
+    out.append(("style5/imgStGaNeutral.bmp", img, img.getpixel((0, TILE_H - 1)), 24, None))
+
+    out.append(("about/lamps.bmp", about_lamps(), (0, 0, 0), 24, None))
+    return out
+
+
+# every picture with the size its control expects
+SIZES = {
+    "style1/imgLEDOn.bmp": (20, 20),
+    "style1/imgLEDOff.bmp": (20, 20),
+    "style2/imgOn.bmp": (13, 13),
+    "style2/imgOff.bmp": (13, 13),
+    "style4/imgSys4FlatLEDOn.bmp": (32, 45),
+    "style4/imgSys4FlatLEDOff.bmp": (32, 45),
+    "style4/imgSys4FlatTLEDOn.bmp": (45, 32),
+    "style4/imgSys4FlatTLEDOff.bmp": (45, 32),
+    "style4/imgSys4FlatSmallLEDOn.bmp": (22, 22),
+    "style4/imgSys4FlatSmallLEDOff.bmp": (22, 22),
+    "style4/imgSys4AMActive.bmp": (82, 45),
+    "style4/imgSys4AMInActive.bmp": (82, 45),
+    "style4/imgSys4PMActive.bmp": (82, 45),
+    "style4/imgSys4PMInActive.bmp": (82, 45),
+    "style4/sbtSys4Hour.bmp": (109, 45),
+    "style4/sbtSys4Minute.bmp": (150, 45),
+    "style4/sbtSys4Second.bmp": (170, 45),
+    "style5/imgStGaHourOff.bmp": (20, 22),
+    "style5/imgStGaHourOn.bmp": (20, 22),
+    "style5/imgStGaMinuteOff.bmp": (20, 22),
+    "style5/imgStGaMinuteOn.bmp": (20, 22),
+    "style5/imgStGaSecondOff.bmp": (20, 22),
+    "style5/imgStGaSecondOn.bmp": (20, 22),
+    "style5/imgStGaNeutral.bmp": (20, 22),
+    "about/lamps.bmp": (32, 32),
+}
+
+
+def check(name, img, corner, share):
+    folder = name.split("/")[0]
+    assert img.size == SIZES[name], f"{name}: size {img.size}"
+    assert bottom_left(img) == corner, f"{name}: bottom-left {bottom_left(img)} != {corner}"
+    same, fraction = share_of_colour(img, corner)
+    if share:
+        lo, hi = share
+        assert lo <= fraction <= hi, f"{name}: {fraction:.1%} of the pixels share the bottom-left colour"
+    if folder == "style5":
+        assert 2 <= same <= 4, f"{name}: {same} pixels share the bottom-left colour"
+    if name == "style4/sbtSys4Hour.bmp":
+        rgb = img.convert("RGB")
+        for y in range(img.height):
+            for x in list(range(5)) + list(range(105, 109)):
+                assert rgb.getpixel((x, y)) == corner, f"{name}: lettering outside columns 5..104"
+    if folder == "style2":
+        rgb = img.convert("RGB")
+        for x, y in style2_corners(13):
+            assert rgb.getpixel((x, y)) == MAGENTA
+    return same, fraction
+
+
+def file_bits(path):
+    with open(path, "rb") as f:
+        head = f.read(34)
+    assert head[:2] == b"BM", path
+    bits, compression = struct.unpack("<HI", head[28:34])
+    return bits, compression
+
+
+def write_all(preview):
+    made = []
+    drawn = pictures()
+    assert sorted(name for name, *_ in drawn) == sorted(SIZES), "a picture is missing or unknown"
+    for name, img, corner, bits, share in drawn:
+        same, fraction = check(name, img, corner, share)
+        path = os.path.join(ASSETS, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        img.save(path, "BMP")
+        assert file_bits(path) == (bits, 0), f"{name}: written as {file_bits(path)}"
+        print(f"{name:34} {img.width:3}x{img.height:<3} {bits:2}-bit  bottom-left {str(corner):15} {same:5} px = {fraction:6.2%}")
+        made.append((name, img))
+    if preview:
+        write_previews(preview, made)
+
+
+# ---------------------------------------------------------------- previews
+
+
+def enlarged(img, scale):
+    return img.convert("RGB").resize((img.width * scale, img.height * scale), Image.NEAREST)
+
+
+def as_drawn(img, face):
+    """The picture as a button draws it: the bottom-left colour left out, the face showing."""
+    rgb = img.convert("RGB")
+    key = bottom_left(img)
+    out = new_rgb(img.width, img.height, face)
+    for y in range(img.height):
+        for x in range(img.width):
+            p = rgb.getpixel((x, y))
+            if p != key:
+                out.putpixel((x, y), p)
+    return out
+
+
+def write_previews(folder, made):
+    os.makedirs(folder, exist_ok=True)
+    for name, img in made:
+        enlarged(img, 8).save(os.path.join(folder, name.replace("/", "_").replace(".bmp", ".png")))
+
+    # contact sheet: each picture as stored and, beside it, as a button face shows it
+    # (the left-out pixels in light grey), laid out in rows of at most sheet_w pixels
+    scale, gap, sheet_w = 4, 14, 1500
+    font = ImageFont.truetype(LABEL_FONT, 12)
+    cells = []
+    for name, img in made:
+        raw, drawn = enlarged(img, scale), enlarged(as_drawn(img, (212, 208, 200)), scale)
+        cell = new_rgb(max(raw.width * 2 + 6, int(font.getlength(name)) + 2), raw.height + 18, (150, 150, 150))
+        ImageDraw.Draw(cell).text((0, 0), name, font=font, fill=(0, 0, 0))
+        cell.paste(raw, (0, 18))
+        cell.paste(drawn, (raw.width + 6, 18))
+        cells.append(cell)
+    rows, row, used = [], [], gap
+    for cell in cells:
+        if row and used + cell.width + gap > sheet_w:
+            rows.append(row)
+            row, used = [], gap
+        row.append(cell)
+        used += cell.width + gap
+    rows.append(row)
+    height = gap + sum(max(c.height for c in r) + gap for r in rows)
+    sheet = new_rgb(sheet_w, height, (150, 150, 150))
+    y = gap
+    for r in rows:
+        x = gap
+        for cell in r:
+            sheet.paste(cell, (x, y))
+            x += cell.width + gap
+        y += max(c.height for c in r) + gap
+    sheet.save(os.path.join(folder, "sheet.png"))
+    print(f"previews in {folder}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--preview", metavar="DIR", help="also write 8x PNG previews and sheet.png to DIR")
+    args = parser.parse_args()
+    write_all(args.preview)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
