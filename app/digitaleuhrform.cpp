@@ -1,5 +1,6 @@
 #include "app/digitaleuhrform.h"
 
+#include "about/about.h"
 #include "app/settingsfile.h"
 #include "styles/style1panel.h"
 #include "styles/style2panel.h"
@@ -119,10 +120,8 @@ void TfrmDigitaleUhrForm::FormCreate()
     });
     if (!read)
         return;
-    // The outer corner of the frame goes where the file says, as pos() reports it at close. A
-    // plain move() before the first show places the client area there instead, and the window
-    // would creep by the frame size at every start.
     m_storedPosition = QPoint(left, top);
+    m_framePlacementPending = true;
     move(m_storedPosition);
     resize(10, 10);
     neutraliseStyle5Tiles();
@@ -144,8 +143,6 @@ void TfrmDigitaleUhrForm::FormShow()
         return;
     LayoutPending = false;
     ApplyStyle();
-    if (QWindow *window = windowHandle())
-        window->setFramePosition(m_storedPosition);
 }
 
 void TfrmDigitaleUhrForm::FormPaint()
@@ -163,10 +160,27 @@ void TfrmDigitaleUhrForm::FormClose()
     });
 }
 
+void TfrmDigitaleUhrForm::setVisible(bool visible)
+{
+    // The first show lays the window out before it exists on the screen, so the window system
+    // first sees it at its final size and the invisible animation costs no round trips.
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        FormShow();
+    QMainWindow::setVisible(visible);
+}
+
 void TfrmDigitaleUhrForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     FormShow();
+    // The outer corner of the frame goes where the settings say, as pos() reports it at close;
+    // placed as a plain position, the client area would go there and the window would creep by
+    // the frame size at every start. Only possible once the window exists and before it is
+    // mapped.
+    if (m_framePlacementPending && windowHandle()) {
+        m_framePlacementPending = false;
+        windowHandle()->setFramePosition(m_storedPosition);
+    }
 }
 
 void TfrmDigitaleUhrForm::paintEvent(QPaintEvent *event)
@@ -190,4 +204,5 @@ QSize TfrmDigitaleUhrForm::clientSize() const
 
 void TfrmDigitaleUhrForm::mnuAboutClick()
 {
+    runAboutCommand(this);
 }

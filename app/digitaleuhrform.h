@@ -49,6 +49,7 @@ public:
     qint32 currentStyle() const { return CurrentStyle; }
     const LastDrawnTime &lastDrawnTime() const { return m_lastDrawn; }
     QSize clientSize() const override;
+    void setVisible(bool visible) override;
 
 public slots:
     void timTimerTimer();
@@ -100,6 +101,7 @@ private:
     bool LayoutPending = false;
     LastDrawnTime m_lastDrawn;
     QPoint m_storedPosition;
+    bool m_framePlacementPending = false;
     // Counts ApplyStyle runs, so a run that a nested style command overtook can step aside.
     quint64 m_styleRuns = 0;
     quint64 m_activeStyleRun = 0;

@@ -8,15 +8,8 @@
 #include "styles/style4panel.h"
 #include "styles/style5panel.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QScopedValueRollback>
-
-namespace {
-
-constexpr int WindowSystemAnswerMs = 100;
-
-} // namespace
 
 void TfrmDigitaleUhrForm::mnuStyle1Click() { selectStyle(1); }
 void TfrmDigitaleUhrForm::mnuStyle2Click() { selectStyle(2); }
@@ -68,13 +61,10 @@ void TfrmDigitaleUhrForm::ApplyStyle()
 
 void TfrmDigitaleUhrForm::resizeWindowBy(int dWidth, int dHeight)
 {
-    const QSize requested(std::max(1, width() + dWidth), std::max(1, height() + dHeight));
-    resize(requested);
-    // The window system answers a resize asynchronously; each step must start from the size it
-    // gave, or the steps pile up on a stale size. A refusal shows as no answer within the bound.
-    const QDeadlineTimer answer(WindowSystemAnswerMs);
-    while (size() != requested && !answer.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    resize(std::max(1, width() + dWidth), std::max(1, height() + dHeight));
+    // The window system answers a resize asynchronously; without waiting for the answer, late
+    // answers to earlier steps would set the window back after the last step.
+    QGuiApplication::sync();
 }
 
 bool TfrmDigitaleUhrForm::superseded() const

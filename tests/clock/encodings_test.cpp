@@ -29,7 +29,8 @@ void EncodingsTest::twoDigitText_data()
 void EncodingsTest::twoDigitText()
 {
     QFETCH(QString, text);
-    QCOMPARE(TwoDigitText(text), QFETCH(QString, expected));
+    QFETCH(QString, expected);
+    QCOMPARE(TwoDigitText(text), expected);
 }
 
 void EncodingsTest::byteToBinText_data()
@@ -48,7 +49,8 @@ void EncodingsTest::byteToBinText_data()
 void EncodingsTest::byteToBinText()
 {
     QFETCH(qint32, value);
-    QCOMPARE(ByteToBinText(value), QFETCH(QString, expected));
+    QFETCH(QString, expected);
+    QCOMPARE(ByteToBinText(value), expected);
 }
 
 void EncodingsTest::digitSplit_data()
@@ -67,8 +69,10 @@ void EncodingsTest::digitSplit()
 {
     QFETCH(int, value);
     const DecimalDigits digits = splitDigits(value);
-    QCOMPARE(digits.tens, QFETCH(int, tens));
-    QCOMPARE(digits.ones, QFETCH(int, ones));
+    QFETCH(int, tens);
+    QFETCH(int, ones);
+    QCOMPARE(digits.tens, tens);
+    QCOMPARE(digits.ones, ones);
 }
 
 void EncodingsTest::bitTest()

@@ -25,13 +25,15 @@ QString TemporaryConfigHome::settingsFile() const
 
 QString shownPicture(const QObject *panel, const QString &lampName)
 {
-    const auto *lamp = panel->findChild<LampButton *>(lampName);
+    // The lamp classes carry no meta-object of their own, so the lookups go by their Qt base.
+    const auto *lamp = dynamic_cast<const LampButton *>(panel->findChild<QToolButton *>(lampName));
     if (!lamp)
         return QStringLiteral("<no lamp %1>").arg(lampName);
     if (lamp->glyph().isNull())
         return QString();
-    for (const LampPicture *picture : panel->findChildren<LampPicture *>()) {
-        if (picture->glyph().cacheKey() == lamp->glyph().cacheKey())
+    for (const QLabel *label : panel->findChildren<QLabel *>()) {
+        const auto *picture = dynamic_cast<const LampPicture *>(label);
+        if (picture && picture->glyph().cacheKey() == lamp->glyph().cacheKey())
             return picture->objectName();
     }
     return QStringLiteral("<unknown picture>");

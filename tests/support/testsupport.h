@@ -43,7 +43,7 @@ private:
 template <typename T>
 T *namedChild(const QObject *root, const QString &name)
 {
-    T *child = root->findChild<T *>(name);
+    T *child = dynamic_cast<T *>(root->findChild<QObject *>(name));
     if (!child)
         qWarning("no control named %s", qPrintable(name));
     return child;

@@ -1,0 +1,172 @@
+// The real program on a private X server with a window manager, driven from outside.
+#include "tests/e2e/xsession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Caption = QStringLiteral("The time in binary notation ...");
+constexpr int WindowTimeoutMs = 20000;
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStartStoresStyleAndCloseStoresPosition();
+    void opensAtStoredPositionInStoredStyle();
+    void menuClickChangesStyle();
+
+private:
+    // Starts the clock and waits until its window is mapped; returns the window id.
+    qulonglong startClock();
+    void closeClock(qulonglong window);
+    QString settingsFile() const { return m_config->filePath(QStringLiteral("zentiq/INIFILE.INI")); }
+    void writeSettings(const QByteArray &text);
+
+    std::unique_ptr<XSession> m_session;
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<QProcess> m_clock;
+};
+
+void EndToEndTest::init()
+{
+    m_session = std::make_unique<XSession>();
+    QVERIFY2(m_session->isReady(), "Xvfb with openbox did not start");
+    m_config = std::make_unique<QTemporaryDir>();
+}
+
+void EndToEndTest::cleanup()
+{
+    if (m_clock && m_clock->state() != QProcess::NotRunning) {
+        m_clock->kill();
+        m_clock->waitForFinished(5000);
+    }
+    m_clock.reset();
+    m_session.reset();
+}
+
+qulonglong EndToEndTest::startClock()
+{
+    m_clock = std::make_unique<QProcess>();
+    QProcessEnvironment env = m_session->environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    m_clock->setProcessEnvironment(env);
+    m_clock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_clock->start(QStringLiteral(ZENTIQ_EXECUTABLE), {});
+    if (!m_clock->waitForStarted(5000))
+        return 0;
+    qulonglong window = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window = m_session->findWindow(Caption)) && waited.elapsed() < WindowTimeoutMs)
+        QTest::qWait(50);
+    return window;
+}
+
+void EndToEndTest::closeClock(qulonglong window)
+{
+    // As the title bar's close button does: the window manager sends WM_DELETE_WINDOW.
+    m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)});
+    QVERIFY(m_clock->waitForFinished(WindowTimeoutMs));
+    QCOMPARE(m_clock->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_clock->exitCode(), 0);
+}
+
+void EndToEndTest::writeSettings(const QByteArray &text)
+{
+    QVERIFY(QDir(m_config->path()).mkpath(QStringLiteral("zentiq")));
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+void EndToEndTest::firstStartStoresStyleAndCloseStoresPosition()
+{
+    const qulonglong window = startClock();
+    QVERIFY2(window, "no window with the caption appeared");
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    const int menuBarHeight = m_session->clientGeometry(window).height() - 592;
+    QVERIFY2(menuBarHeight >= 15 && menuBarHeight <= 40, qPrintable(QString::number(menuBarHeight)));
+    QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=999\r\n"), WindowTimeoutMs);
+
+    const QPoint corner = m_session->frameTopLeft(window);
+    closeClock(window);
+    const QByteArray expected = QStringLiteral("[Common]\r\nStyle=999\r\nTop=%1\r\nLeft=%2\r\n")
+                                    .arg(corner.y())
+                                    .arg(corner.x())
+                                    .toLatin1();
+    QCOMPARE(fileText(settingsFile()), expected);
+
+    // Started again and closed without being moved, it stays exactly where it was.
+    const qulonglong again = startClock();
+    QVERIFY(again);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(again).width(), 680, WindowTimeoutMs);
+    QCOMPARE(m_session->frameTopLeft(again), corner);
+    closeClock(again);
+    QCOMPARE(fileText(settingsFile()), expected);
+}
+
+void EndToEndTest::opensAtStoredPositionInStoredStyle()
+{
+    writeSettings("[Common]\r\nStyle=3\r\nTop=200\r\nLeft=300\r\n");
+    const qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 168, WindowTimeoutMs);
+    QCOMPARE(m_session->frameTopLeft(window), QPoint(300, 200));
+    const int menuBarHeight = m_session->clientGeometry(window).height() - 128;
+    QVERIFY2(menuBarHeight >= 15 && menuBarHeight <= 40, qPrintable(QString::number(menuBarHeight)));
+    closeClock(window);
+    QCOMPARE(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=3\r\nTop=200\r\nLeft=300\r\n"));
+}
+
+void EndToEndTest::menuClickChangesStyle()
+{
+    const qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    const QRect client = m_session->clientGeometry(window);
+    const int menuBarHeight = client.height() - 592;
+
+    // Open "Style" at the left of the menu bar, then click its first item, "Style #1".
+    const auto click = [&](QPoint at) {
+        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                   QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    };
+    const auto visibleWindows = [&] {
+        return m_session->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                          QStringLiteral("--class"), QStringLiteral("zentiq")})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    const int before = visibleWindows();
+    click(client.topLeft() + QPoint(18, menuBarHeight / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs); // the menu is open
+
+    QElapsedTimer change;
+    change.start();
+    click(client.topLeft() + QPoint(30, menuBarHeight + 12));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).size(), QSize(237, 168 + menuBarHeight),
+                              WindowTimeoutMs);
+    qInfo("style change from all styles to style 1 took %lld ms", change.elapsed());
+    QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=1\r\n"), WindowTimeoutMs);
+    closeClock(window);
+}
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "e2e_test.moc"

@@ -1,0 +1,104 @@
+#include "tests/e2e/xsession.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace {
+
+// How long the X server and window manager may take to come up.
+constexpr int StartupMs = 15000;
+
+int fieldOf(const QString &text, const QString &label)
+{
+    const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+XSession::XSession()
+{
+    // -displayfd makes the server pick a free display and tell us which.
+    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    const QDeadlineTimer deadline(StartupMs);
+    QByteArray number;
+    while (!number.contains('\n') && !deadline.hasExpired() && m_server.waitForReadyRead(int(deadline.remainingTime())))
+        number += m_server.readAllStandardOutput();
+    if (!number.contains('\n'))
+        return;
+    const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    m_windowManager.setProcessEnvironment(env);
+    m_windowManager.start(QStringLiteral("openbox"), {});
+    m_display = display;
+    // The window manager is ready once it announces itself on the root window.
+    while (!deadline.hasExpired()) {
+        if (!run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}).isEmpty())
+            return;
+        QThread::msleep(20);
+    }
+    m_display.clear();
+}
+
+XSession::~XSession()
+{
+    for (QProcess *process : {&m_windowManager, &m_server}) {
+        process->terminate();
+        if (!process->waitForFinished(5000))
+            process->kill();
+    }
+}
+
+QProcessEnvironment XSession::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return env;
+}
+
+QString XSession::run(const QString &program, const QStringList &arguments) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+qulonglong XSession::findWindow(const QString &title) const
+{
+    const QString pattern = QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$");
+    const QString ids = run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
+    const QStringList lines = ids.split(u'\n', Qt::SkipEmptyParts);
+    return lines.isEmpty() ? 0 : lines.first().toULongLong();
+}
+
+QRect XSession::clientGeometry(qulonglong window) const
+{
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    return QRect(fieldOf(info, QStringLiteral("Absolute upper-left X")), fieldOf(info, QStringLiteral("Absolute upper-left Y")),
+                 fieldOf(info, QStringLiteral("Width")), fieldOf(info, QStringLiteral("Height")));
+}
+
+QPoint XSession::frameTopLeft(qulonglong window) const
+{
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QString extents =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(extents);
+    const QRect client = clientGeometry(window);
+    if (!match.hasMatch())
+        return client.topLeft();
+    return client.topLeft() - QPoint(match.captured(1).toInt(), match.captured(3).toInt());
+}
