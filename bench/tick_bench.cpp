@@ -1,0 +1,67 @@
+// What one clock tick costs: without a change of second (nearly every tick), and redrawing
+// style 1 or all five panels. Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
+#include "app/digitaleuhrform.h"
+#include "styles/clock.h"
+#include "tests/support/testsupport.h"
+
+#include <QTest>
+
+class TickBench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readLocalClock();
+    void tickWithoutChange();
+    void tickRedrawing_data();
+    void tickRedrawing();
+};
+
+void TickBench::readLocalClock()
+{
+    const Clock &clock = localClock();
+    quint32 sum = 0;
+    QBENCHMARK {
+        sum += clock.now().second;
+    }
+    QVERIFY(sum < 60u * 1000u * 1000u * 1000u);
+}
+
+void TickBench::tickWithoutChange()
+{
+    ClockWindowFixture fixture;
+    fixture.tickAt(12, 34, 56);
+    QBENCHMARK {
+        fixture.window().timTimerTimer();
+    }
+    QCOMPARE(fixture.window().lastDrawnTime().LastSecond, 56);
+}
+
+void TickBench::tickRedrawing_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("style 1") << 1;
+    QTest::newRow("all five panels") << int(StyleAll);
+}
+
+void TickBench::tickRedrawing()
+{
+    QFETCH(int, style);
+    ClockWindowFixture fixture;
+    TfrmDigitaleUhrForm &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (style == 1)
+        window.mnuStyle1Click();
+    // Every tick sees a new second, so every tick redraws and repaints.
+    int second = 0;
+    QBENCHMARK {
+        second = (second + 1) % 60;
+        fixture.clock().set(23, 59, second);
+        window.timTimerTimer();
+    }
+    QCOMPARE(window.lastDrawnTime().LastSecond, second);
+}
+
+QTEST_MAIN(TickBench)
+#include "tick_bench.moc"
