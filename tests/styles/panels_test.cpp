@@ -101,7 +101,7 @@ QString symbolRow(const QObject *panel, const QStringList &lamps, const QString 
 {
     QStringList words;
     for (const QString &lamp : lamps) {
-        const QString picture = pictureOnLamp(panel, lamp);
+        const QString picture = shownPicture(panel, lamp);
         words << (picture == on ? QStringLiteral("pale") : picture == off ? QStringLiteral("dark") : picture);
     }
     return words.join(QLatin1Char(' '));
@@ -114,7 +114,7 @@ int litWeights(const QObject *panel, const QStringList &lamps, int highestWeight
     int value = 0;
     int weight = highestWeight;
     for (const QString &lamp : lamps) {
-        const QString picture = pictureOnLamp(panel, lamp);
+        const QString picture = shownPicture(panel, lamp);
         if (picture == on)
             value += weight;
         else if (picture != off)
@@ -145,7 +145,7 @@ int shownSecond(const QObject *window, int style)
                                        QStringLiteral("imgSys4FlatTLEDOff"));
         int ring = 0;
         for (const QString &lamp : Style4RingLamps) {
-            const QString picture = pictureOnLamp(panel, lamp);
+            const QString picture = shownPicture(panel, lamp);
             if (picture == QLatin1String("imgSys4FlatSmallLEDOn"))
                 ++ring;
             else if (picture != QLatin1String("imgSys4FlatSmallLEDOff"))
@@ -240,7 +240,7 @@ void PanelsTest::beforeFirstDrawing()
         QSize picture;
     } words[] = {{"sbtSys4Hour", {109, 45}}, {"sbtSys4Minute", {150, 45}}, {"sbtSys4Second", {170, 45}}};
     for (const auto &word : words) {
-        REQUIRE_LAMP(button, panel4, QLatin1String(word.name));
+        REQUIRE_CHILD(button, LampButton, panel4, QLatin1String(word.name));
         QCOMPARE(button->glyph().size(), word.picture);
     }
 
@@ -309,9 +309,9 @@ void PanelsTest::style2LampPixels()
 
     ClockWindowFixture fixture;
     REQUIRE_CHILD(panel, QWidget, &fixture.window(), QStringLiteral("pnlSystem2Client"));
-    REQUIRE_LAMP(button, panel, lamp);
+    REQUIRE_CHILD(button, LampButton, panel, lamp);
     fixture.tickAt(12, 34, 56);
-    QCOMPARE(pictureOnLamp(panel, lamp), picture);
+    QCOMPARE(shownPicture(panel, lamp), picture);
 
     const QImage source = heldPicture(panel, picture);
     QCOMPARE(source.size(), QSize(13, 13));
@@ -603,10 +603,10 @@ void PanelsTest::lampPixels()
     QFETCH(QString, picture);
 
     ClockWindowFixture fixture;
-    REQUIRE_LAMP(button, &fixture.window(), lamp);
+    REQUIRE_CHILD(button, LampButton, &fixture.window(), lamp);
     const QWidget *panel = button->parentWidget();
     fixture.tickAt(hour, 5, 14);
-    QCOMPARE(pictureOnLamp(panel, lamp), picture);
+    QCOMPARE(shownPicture(panel, lamp), picture);
 
     const QImage source = heldPicture(panel, picture);
     QCOMPARE(source.size(), button->size());

@@ -2,31 +2,11 @@
 
 #include <QLabel>
 
-LampButton *lampNamed(const QObject *root, const QString &name)
-{
-    return dynamic_cast<LampButton *>(root->findChild<QToolButton *>(name));
-}
-
-QString pictureOnLamp(const QObject *panel, const QString &lampName)
-{
-    const LampButton *lamp = lampNamed(panel, lampName);
-    if (!lamp)
-        return QStringLiteral("<no lamp %1>").arg(lampName);
-    if (lamp->glyph().isNull())
-        return QString();
-    for (const QLabel *holder : panel->findChildren<QLabel *>()) {
-        const auto *picture = dynamic_cast<const LampPicture *>(holder);
-        if (picture && picture->glyph().cacheKey() == lamp->glyph().cacheKey())
-            return picture->objectName();
-    }
-    return QStringLiteral("<unknown picture>");
-}
-
 QStringList shownPictures(const QObject *panel, const QStringList &lamps)
 {
     QStringList readings;
     for (const QString &lamp : lamps)
-        readings << lamp + QLatin1Char('=') + pictureOnLamp(panel, lamp);
+        readings << lamp + QLatin1Char('=') + shownPicture(panel, lamp);
     return readings;
 }
 

@@ -8,18 +8,6 @@
 #include <QImage>
 #include <QStringList>
 
-// The lamp of that name, or nullptr. The lamp classes have no meta-object of their own, so
-// findChild<LampButton *> would take any tool button and findChildren<LampPicture *> any label;
-// the type is checked here instead.
-LampButton *lampNamed(const QObject *root, const QString &name);
-
-#define REQUIRE_LAMP(variable, root, name)                                                                   \
-    LampButton *variable = lampNamed(root, name);                                                            \
-    QVERIFY2(variable, qPrintable(QStringLiteral("missing lamp ") + name))
-
-// Which picture a lamp shows: the name of the panel's picture whose glyph it holds, "" for none.
-QString pictureOnLamp(const QObject *panel, const QString &lampName);
-
 // Each lamp as "name=picture" in the given order, so a failed comparison names the lamp.
 QStringList shownPictures(const QObject *panel, const QStringList &lamps);
 

@@ -137,11 +137,11 @@ void Style1Test::lampPixels()
 
     ClockWindowFixture fixture;
     REQUIRE_CHILD(panel, QWidget, &fixture.window(), QStringLiteral("pnlSystem1Client"));
-    REQUIRE_LAMP(button, panel, lamp);
+    REQUIRE_CHILD(button, LampButton, panel, lamp);
     const QImage face = grabLamp(button); // no glyph yet: the bare button face
 
     fixture.tickAt(10, 20, 30);
-    QCOMPARE(pictureOnLamp(panel, lamp), picture);
+    QCOMPARE(shownPicture(panel, lamp), picture);
 
     const QImage source = heldPicture(panel, picture);
     QCOMPARE(source.size(), button->size());
