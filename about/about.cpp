@@ -29,7 +29,7 @@ const QString kProgramName = QStringLiteral("Zentiq");
 const QString kMakerTagline = QStringLiteral("software development");
 const QString kMakerName = QStringLiteral("Zentiq developers");
 const QString kMakerNotice = QStringLiteral("(c) 2026 Zentiq developers");
-const QString kMakerAddress = QStringLiteral("www.zentiq.example");
+const QString kMakerAddress = QStringLiteral("zentiq.example");
 
 QFont makerFont(int pixelSize, bool underline)
 {

@@ -381,7 +381,7 @@ void AboutTest::link_data()
     QTest::addColumn<QString>("labelText"); // empty: the maker's address as designed
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("maker's address, no scheme") << QString() << "https://www.zentiq.example?Zentiq";
+    QTest::newRow("maker's address, no scheme") << QString() << "https://zentiq.example?Zentiq";
     QTest::newRow("text holding a ?") << "https://www.zentiq.example/start?lang=en"
                                       << "https://www.zentiq.example/start?lang=en?Zentiq";
     QTest::newRow("host and path holding a ?") << "www.zentiq.example/?a=b"
