@@ -6,7 +6,7 @@
 
 namespace {
 
-struct ColumnSpec
+struct ColumnDesign
 {
     int (*digitOf)(int hour, int minute, int second);
     const char *caption;
@@ -15,7 +15,7 @@ struct ColumnSpec
 };
 
 // Drawing order; each column's lamps from weight 1 upwards.
-const ColumnSpec Columns[] = {
+const ColumnDesign Columns[] = {
     {[](int, int, int s) { return splitDigits(s).ones; }, "lblSecond2", 160,
      {"rbtSecond21", "rbtSecond22", "rbtSecond24", "rbtSecond28"}},
     {[](int, int, int s) { return splitDigits(s).tens; }, "lblSecond1", 136,
@@ -58,13 +58,13 @@ Style1Panel::Style1Panel(QWidget *window)
     const QColor lime(0, 255, 0);
     const QColor silver(192, 192, 192);
 
-    for (const ColumnSpec &spec : Columns) {
-        DigitColumn column{spec.digitOf, nullptr, {}};
-        column.caption = addCaption(this, spec.caption, QStringLiteral("0"), {spec.left, CaptionTop}, CaptionHeight,
+    for (const ColumnDesign &design : Columns) {
+        DigitColumn column{design.digitOf, nullptr, {}};
+        column.caption = addCaption(this, design.caption, QStringLiteral("0"), {design.left, CaptionTop}, CaptionHeight,
                                     QStringLiteral("0"), digitFont, lime);
-        for (int bit = 0; bit < 4 && spec.lampsFromWeight1[bit]; ++bit)
+        for (int bit = 0; bit < 4 && design.lampsFromWeight1[bit]; ++bit)
             column.lampsFromWeight1.push_back(
-                new LampButton(this, spec.lampsFromWeight1[bit], {spec.left, RowTops[bit], LampSize, LampSize}));
+                new LampButton(this, design.lampsFromWeight1[bit], {design.left, RowTops[bit], LampSize, LampSize}));
         m_columns.push_back(std::move(column));
     }
     for (const FixedCaption &colon : Colons)

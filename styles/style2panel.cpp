@@ -6,16 +6,16 @@
 
 namespace {
 
-struct RowSpec
+struct RowDesign
 {
     int top;
     int highestWeight;
     std::array<const char *, 6> lampsFromHighest;
 };
 
-const RowSpec HourRow = {16, 16, {"sbtHour16", "sbtHour8", "sbtHour4", "sbtHour2", "sbtHour1", nullptr}};
-const RowSpec MinuteRow = {48, 32, {"sbtMinute32", "sbtMinute16", "sbtMinute8", "sbtMinute4", "sbtMinute2", "sbtMinute1"}};
-const RowSpec SecondRow = {80, 32, {"sbtSecond32", "sbtSecond16", "sbtSecond8", "sbtSecond4", "sbtSecond2", "sbtSecond1"}};
+const RowDesign HourRow = {16, 16, {"sbtHour16", "sbtHour8", "sbtHour4", "sbtHour2", "sbtHour1", nullptr}};
+const RowDesign MinuteRow = {48, 32, {"sbtMinute32", "sbtMinute16", "sbtMinute8", "sbtMinute4", "sbtMinute2", "sbtMinute1"}};
+const RowDesign SecondRow = {80, 32, {"sbtSecond32", "sbtSecond16", "sbtSecond8", "sbtSecond4", "sbtSecond2", "sbtSecond1"}};
 
 // Equal weights stand in one column in all three rows, 26 pixels apart; weight 1 at the right.
 constexpr int ColumnOfWeight1 = 142;
@@ -37,13 +37,13 @@ int columnLeft(int weight)
 Style2Panel::Style2Panel(QWidget *window)
     : StylePanel(window, "pnlSystem2Client", {16, 16, 237, 120}, Bevel::Lowered, QColor(181, 253, 206))
 {
-    auto buildRow = [this](const RowSpec &spec) {
-        Row row{spec.highestWeight, {}};
-        int weight = spec.highestWeight;
-        for (const char *name : spec.lampsFromHighest) {
+    auto buildRow = [this](const RowDesign &design) {
+        Row row{design.highestWeight, {}};
+        int weight = design.highestWeight;
+        for (const char *name : design.lampsFromHighest) {
             if (!name)
                 break;
-            row.lampsFromHighest.push_back(new LampButton(this, name, {columnLeft(weight), spec.top, LampSize, LampSize}));
+            row.lampsFromHighest.push_back(new LampButton(this, name, {columnLeft(weight), design.top, LampSize, LampSize}));
             weight /= 2;
         }
         return row;

@@ -2,13 +2,13 @@
 
 namespace {
 
-struct LampSpec
+struct LampDesign
 {
     const char *name;
     QRect bounds;
 };
 
-struct CaptionSpec
+struct CaptionDesign
 {
     const char *name;
     const char *text;
@@ -18,24 +18,24 @@ struct CaptionSpec
 constexpr int CaptionHeight = 45;
 
 // In the panel's own order, which the ring walk follows.
-const LampSpec HourLamps[] = {{"sbtSys4Hour8", {24, 24, 32, 45}},
+const LampDesign HourLamps[] = {{"sbtSys4Hour8", {24, 24, 32, 45}},
                               {"sbtSys4Hour4", {24, 104, 32, 45}},
                               {"sbtSys4Hour2", {24, 192, 32, 45}},
                               {"sbtSys4Hour1", {24, 280, 32, 45}}};
-const CaptionSpec HourCaptions[] = {{"lblSys4Hour8", "8", {64, 24}},
+const CaptionDesign HourCaptions[] = {{"lblSys4Hour8", "8", {64, 24}},
                                     {"lblSys4Hour4", "4", {64, 104}},
                                     {"lblSys4Hour2", "2", {64, 192}},
                                     {"lblSys4Hour1", "1", {64, 280}}};
-const LampSpec MinuteLamps[] = {{"sbtSys4Minute32", {176, 280, 32, 45}}, {"sbtSys4Minute16", {232, 280, 32, 45}},
+const LampDesign MinuteLamps[] = {{"sbtSys4Minute32", {176, 280, 32, 45}}, {"sbtSys4Minute16", {232, 280, 32, 45}},
                                 {"sbtSys4Minute8", {288, 280, 32, 45}},  {"sbtSys4Minute4", {344, 280, 32, 45}},
                                 {"sbtSys4Minute2", {395, 280, 32, 45}},  {"sbtSys4Minute1", {448, 280, 32, 45}}};
-const CaptionSpec MinuteCaptions[] = {{"lblSys4Min32", "32", {176, 216}}, {"lblSys4Min16", "16", {232, 216}},
+const CaptionDesign MinuteCaptions[] = {{"lblSys4Min32", "32", {176, 216}}, {"lblSys4Min16", "16", {232, 216}},
                                       {"lblSys4Min8", "8", {288, 216}},   {"lblSys4Min4", "4", {344, 216}},
                                       {"lblSys4Min2", "2", {395, 216}},   {"lblSys4Min1", "1", {448, 216}}};
-const LampSpec TwelvesLamps[] = {{"sbtSys4Second4", {232, 24, 45, 32}},
+const LampDesign TwelvesLamps[] = {{"sbtSys4Second4", {232, 24, 45, 32}},
                                  {"sbtSys4Second2", {232, 70, 45, 32}},
                                  {"sbtSys4Second1", {232, 117, 45, 32}}};
-const CaptionSpec TwelvesCaptions[] = {{"lblSys4Second4", "4", {288, 16}},
+const CaptionDesign TwelvesCaptions[] = {{"lblSys4Second4", "4", {288, 16}},
                                        {"lblSys4Second2", "2", {288, 62}},
                                        {"lblSys4Second1", "1", {288, 110}}};
 // Outer circle clockwise from the top, then the centre block clockwise from its top left.
@@ -60,10 +60,10 @@ Style4Panel::Style4Panel(QWidget *window)
 
     const QFont captionFont = pixelFont(32, true);
     const QColor silver(192, 192, 192);
-    auto addCaptions = [&](const auto &specs) {
-        for (const CaptionSpec &spec : specs)
-            addCaption(this, spec.name, QLatin1String(spec.text), spec.topLeft, CaptionHeight,
-                       QLatin1String(spec.text), captionFont, silver);
+    auto addCaptions = [&](const auto &designs) {
+        for (const CaptionDesign &design : designs)
+            addCaption(this, design.name, QLatin1String(design.text), design.topLeft, CaptionHeight,
+                       QLatin1String(design.text), captionFont, silver);
     };
     auto addWord = [this](const char *name, const QRect &bounds, const char *resource) {
         (new LampButton(this, name, bounds))->setGlyph(designGlyph(resource));

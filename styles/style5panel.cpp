@@ -22,14 +22,14 @@ const char *const Grid[Rows][Columns] = {
      "spbSys5Lower8", "spbSys5Lower9"},
 };
 
-struct PictureSpec
+struct PictureDesign
 {
     const char *name;
     QPoint topLeft;
 };
 
 // Beyond the panel's right edge, so the panel clips them and they are never seen.
-const PictureSpec Pictures[] = {{"imgStGaHourOff", {184, 8}},    {"imgStGaHourOn", {208, 8}},
+const PictureDesign Pictures[] = {{"imgStGaHourOff", {184, 8}},    {"imgStGaHourOn", {208, 8}},
                                 {"imgStGaMinuteOff", {184, 32}}, {"imgStGaMinuteOn", {208, 32}},
                                 {"imgStGaSecondOff", {184, 56}}, {"imgStGaSecondOn", {208, 56}},
                                 {"imgStGaNeutral", {184, 80}}};
@@ -67,9 +67,9 @@ Style5Panel::Style5Panel(QWidget *window)
     LampPicture **holders[] = {&imgStGaHourOff,   &imgStGaHourOn,   &imgStGaMinuteOff, &imgStGaMinuteOn,
                                &imgStGaSecondOff, &imgStGaSecondOn, &imgStGaNeutral};
     for (size_t i = 0; i < std::size(Pictures); ++i) {
-        const PictureSpec &spec = Pictures[i];
-        *holders[i] = new LampPicture(this, spec.name, {spec.topLeft, QSize(TileWidth, TileHeight)},
-                                      QStringLiteral(":/style5/%1.bmp").arg(QLatin1String(spec.name)));
+        const PictureDesign &design = Pictures[i];
+        *holders[i] = new LampPicture(this, design.name, {design.topLeft, QSize(TileWidth, TileHeight)},
+                                      QStringLiteral(":/style5/%1.bmp").arg(QLatin1String(design.name)));
         (*holders[i])->show();
     }
 }
