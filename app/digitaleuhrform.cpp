@@ -25,8 +25,7 @@ void FormServices::showErrorMessage(QWidget *window, const QString &message)
     QMessageBox::critical(window, QStringLiteral("Zentiq"), message);
 }
 
-TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services)
-    : m_services(std::move(services))
+TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services) : m_services(std::move(services))
 {
     setObjectName(QStringLiteral("frmDigitaleUhrForm"));
     // A normal top-level window rather than a tool window: tool windows get no task-bar or

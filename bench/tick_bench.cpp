@@ -21,7 +21,8 @@ void TickBench::readLocalClock()
 {
     const Clock &clock = localClock();
     quint32 sum = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         sum += clock.now().second;
     }
     QVERIFY(sum < 60u * 1000u * 1000u * 1000u);
@@ -31,7 +32,8 @@ void TickBench::tickWithoutChange()
 {
     ClockWindowFixture fixture;
     fixture.tickAt(12, 34, 56);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         fixture.window().timTimerTimer();
     }
     QCOMPARE(fixture.window().lastDrawnTime().LastSecond, 56);
@@ -55,7 +57,8 @@ void TickBench::tickRedrawing()
         window.mnuStyle1Click();
     // Every tick sees a new second, so every tick redraws and repaints.
     int second = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         second = (second + 1) % 60;
         fixture.clock().set(23, 59, second);
         window.timTimerTimer();

@@ -11,13 +11,34 @@
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 
-void TfrmDigitaleUhrForm::mnuStyle1Click() { selectStyle(1); }
-void TfrmDigitaleUhrForm::mnuStyle2Click() { selectStyle(2); }
-void TfrmDigitaleUhrForm::mnuStyle3Click() { selectStyle(3); }
-void TfrmDigitaleUhrForm::mnuStyle4Click() { selectStyle(4); }
-void TfrmDigitaleUhrForm::mnuStyle5Click() { selectStyle(5); }
-void TfrmDigitaleUhrForm::mnuStyle6Click() { selectStyle(6); }
-void TfrmDigitaleUhrForm::mnuViewAllClick() { selectStyle(StyleAll); }
+void TfrmDigitaleUhrForm::mnuStyle1Click()
+{
+    selectStyle(1);
+}
+void TfrmDigitaleUhrForm::mnuStyle2Click()
+{
+    selectStyle(2);
+}
+void TfrmDigitaleUhrForm::mnuStyle3Click()
+{
+    selectStyle(3);
+}
+void TfrmDigitaleUhrForm::mnuStyle4Click()
+{
+    selectStyle(4);
+}
+void TfrmDigitaleUhrForm::mnuStyle5Click()
+{
+    selectStyle(5);
+}
+void TfrmDigitaleUhrForm::mnuStyle6Click()
+{
+    selectStyle(6);
+}
+void TfrmDigitaleUhrForm::mnuViewAllClick()
+{
+    selectStyle(StyleAll);
+}
 
 void TfrmDigitaleUhrForm::selectStyle(qint32 styleCode)
 {

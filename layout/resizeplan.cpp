@@ -86,7 +86,8 @@ QSize shrinkSteps(const QSize &client)
 
 QSize growSteps(const QSize &client, const QSize &target)
 {
-    return {std::abs(target.width() - client.width()) / 64 + 1, std::abs(target.height() - client.height()) / 64 + 1};
+    return {std::abs(target.width() - client.width()) / 64 + 1,
+            std::abs(target.height() - client.height()) / 64 + 1};
 }
 
 AnimationReport shrinkWindow(AnimatedWindow &window)
@@ -133,12 +134,14 @@ GrowReport growWindow(AnimatedWindow &window, const QSize &target)
 
     report.widthTrim = runBounded(
         window, [&] { return window.clientSize().width() <= target.width(); },
-        [&] { return excess(window.clientSize().width(), target.width()); }, [&] { window.resizeWindowBy(-1, 0); });
+        [&] { return excess(window.clientSize().width(), target.width()); },
+        [&] { window.resizeWindowBy(-1, 0); });
     if (report.widthTrim.superseded)
         return report;
 
     report.heightTrim = runBounded(
         window, [&] { return window.clientSize().height() <= target.height(); },
-        [&] { return excess(window.clientSize().height(), target.height()); }, [&] { window.resizeWindowBy(0, -1); });
+        [&] { return excess(window.clientSize().height(), target.height()); },
+        [&] { window.resizeWindowBy(0, -1); });
     return report;
 }

@@ -18,7 +18,8 @@ TimeOfDay LocalClock::now() const
         m_offsetMinute = minute;
     }
     constexpr qint64 SecondsPerDay = 24 * 60 * 60;
-    const qint64 secondOfDay = ((qint64(now.tv_sec) + m_offsetSeconds) % SecondsPerDay + SecondsPerDay) % SecondsPerDay;
+    const qint64 secondOfDay =
+        ((qint64(now.tv_sec) + m_offsetSeconds) % SecondsPerDay + SecondsPerDay) % SecondsPerDay;
     return {quint16(secondOfDay / 3600), quint16(secondOfDay / 60 % 60), quint16(secondOfDay % 60),
             quint16(now.tv_nsec / 1000000)};
 }

@@ -17,11 +17,21 @@ void TfrmDigitaleUhrForm::timTimerTimer()
 void TfrmDigitaleUhrForm::updateStyle(int panel, int hour, int minute, int second)
 {
     switch (panel) {
-    case 1: pnlSystem1Client->UpdateStyle1(hour, minute, second); break;
-    case 2: pnlSystem2Client->UpdateStyle2(hour, minute, second); break;
-    case 3: pnlSystem3Client->UpdateStyle3(hour, minute, second); break;
-    case 4: pnlSystem4Client->UpdateStyle4(hour, minute, second); break;
-    case 5: pnlSystem5Client->UpdateStyle5(hour, minute, second); break;
+    case 1:
+        pnlSystem1Client->UpdateStyle1(hour, minute, second);
+        break;
+    case 2:
+        pnlSystem2Client->UpdateStyle2(hour, minute, second);
+        break;
+    case 3:
+        pnlSystem3Client->UpdateStyle3(hour, minute, second);
+        break;
+    case 4:
+        pnlSystem4Client->UpdateStyle4(hour, minute, second);
+        break;
+    case 5:
+        pnlSystem5Client->UpdateStyle5(hour, minute, second);
+        break;
     }
 }
 

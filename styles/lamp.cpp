@@ -32,8 +32,7 @@ LampPicture::LampPicture(QWidget *panel, const char *objectName, const QRect &bo
     hide();
 }
 
-LampButton::LampButton(QWidget *panel, const char *objectName, const QRect &bounds)
-    : QToolButton(panel)
+LampButton::LampButton(QWidget *panel, const char *objectName, const QRect &bounds) : QToolButton(panel)
 {
     setObjectName(QLatin1String(objectName));
     setFocusPolicy(Qt::NoFocus);

@@ -16,17 +16,29 @@ struct ColumnDesign
 
 // Drawing order; each column's lamps from weight 1 upwards.
 const ColumnDesign Columns[] = {
-    {[](int, int, int s) { return splitDigits(s).ones; }, "lblSecond2", 160,
+    {[](int, int, int s) { return splitDigits(s).ones; },
+     "lblSecond2",
+     160,
      {"rbtSecond21", "rbtSecond22", "rbtSecond24", "rbtSecond28"}},
-    {[](int, int, int s) { return splitDigits(s).tens; }, "lblSecond1", 136,
+    {[](int, int, int s) { return splitDigits(s).tens; },
+     "lblSecond1",
+     136,
      {"rbtSecond11", "rbtSecond12", "rbtSecond14", nullptr}},
-    {[](int, int m, int) { return splitDigits(m).ones; }, "lblMinute2", 104,
+    {[](int, int m, int) { return splitDigits(m).ones; },
+     "lblMinute2",
+     104,
      {"rbtMinute21", "rbtMinute22", "rbtMinute24", "rbtMinute28"}},
-    {[](int, int m, int) { return splitDigits(m).tens; }, "lblMinute1", 80,
+    {[](int, int m, int) { return splitDigits(m).tens; },
+     "lblMinute1",
+     80,
      {"rbtMinute11", "rbtMinute12", "rbtMinute14", nullptr}},
-    {[](int h, int, int) { return splitDigits(h).ones; }, "lblHour2", 48,
+    {[](int h, int, int) { return splitDigits(h).ones; },
+     "lblHour2",
+     48,
      {"rbtHour21", "rbtHour22", "rbtHour24", "rbtHour28"}},
-    {[](int h, int, int) { return splitDigits(h).tens; }, "lblHour1", 24,
+    {[](int h, int, int) { return splitDigits(h).tens; },
+     "lblHour1",
+     24,
      {"rbtHour11", "rbtHour12", nullptr, nullptr}},
 };
 
@@ -60,11 +72,11 @@ Style1Panel::Style1Panel(QWidget *window)
 
     for (const ColumnDesign &design : Columns) {
         DigitColumn column{design.digitOf, nullptr, {}};
-        column.caption = addCaption(this, design.caption, QStringLiteral("0"), {design.left, CaptionTop}, CaptionHeight,
-                                    QStringLiteral("0"), digitFont, lime);
+        column.caption = addCaption(this, design.caption, QStringLiteral("0"), {design.left, CaptionTop},
+                                    CaptionHeight, QStringLiteral("0"), digitFont, lime);
         for (int bit = 0; bit < 4 && design.lampsFromWeight1[bit]; ++bit)
-            column.lampsFromWeight1.push_back(
-                new LampButton(this, design.lampsFromWeight1[bit], {design.left, RowTops[bit], LampSize, LampSize}));
+            column.lampsFromWeight1.push_back(new LampButton(
+                this, design.lampsFromWeight1[bit], {design.left, RowTops[bit], LampSize, LampSize}));
         m_columns.push_back(std::move(column));
     }
     for (const FixedCaption &colon : Colons)

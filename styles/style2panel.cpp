@@ -14,8 +14,10 @@ struct RowDesign
 };
 
 const RowDesign HourRow = {16, 16, {"sbtHour16", "sbtHour8", "sbtHour4", "sbtHour2", "sbtHour1", nullptr}};
-const RowDesign MinuteRow = {48, 32, {"sbtMinute32", "sbtMinute16", "sbtMinute8", "sbtMinute4", "sbtMinute2", "sbtMinute1"}};
-const RowDesign SecondRow = {80, 32, {"sbtSecond32", "sbtSecond16", "sbtSecond8", "sbtSecond4", "sbtSecond2", "sbtSecond1"}};
+const RowDesign MinuteRow = {
+    48, 32, {"sbtMinute32", "sbtMinute16", "sbtMinute8", "sbtMinute4", "sbtMinute2", "sbtMinute1"}};
+const RowDesign SecondRow = {
+    80, 32, {"sbtSecond32", "sbtSecond16", "sbtSecond8", "sbtSecond4", "sbtSecond2", "sbtSecond1"}};
 
 // Equal weights stand in one column in all three rows, 26 pixels apart; weight 1 at the right.
 constexpr int ColumnOfWeight1 = 142;
@@ -43,7 +45,8 @@ Style2Panel::Style2Panel(QWidget *window)
         for (const char *name : design.lampsFromHighest) {
             if (!name)
                 break;
-            row.lampsFromHighest.push_back(new LampButton(this, name, {columnLeft(weight), design.top, LampSize, LampSize}));
+            row.lampsFromHighest.push_back(
+                new LampButton(this, name, {columnLeft(weight), design.top, LampSize, LampSize}));
             weight /= 2;
         }
         return row;
@@ -55,8 +58,8 @@ Style2Panel::Style2Panel(QWidget *window)
     const QFont captionFont = pixelFont(16, true);
     const QColor magenta(220, 39, 220);
     const QString widest = QStringLiteral("00");
-    lblSys2Hour = addCaption(this, "lblSys2Hour", QStringLiteral("0"), {CaptionLeft, HourRow.top}, CaptionHeight,
-                             widest, captionFont, magenta);
+    lblSys2Hour = addCaption(this, "lblSys2Hour", QStringLiteral("0"), {CaptionLeft, HourRow.top},
+                             CaptionHeight, widest, captionFont, magenta);
     lblSys2Minutes = addCaption(this, "lblSys2Minutes", QStringLiteral("0"), {CaptionLeft, MinuteRow.top},
                                 CaptionHeight, widest, captionFont, magenta);
     lblSys2Seconds = addCaption(this, "lblSys2Seconds", QStringLiteral("0"), {CaptionLeft, SecondRow.top},

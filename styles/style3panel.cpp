@@ -39,12 +39,12 @@ Style3Panel::Style3Panel(QWidget *window)
     edtSys3Seconds = addBinaryField(this, "edtSys3Seconds", FieldTops[2], fieldFont);
 
     const QString widest = QStringLiteral("00");
-    lblSys3Hour = addCaption(this, "lblSys3Hour", QStringLiteral("0"), {LabelLeft, FieldTops[0] + LabelOffset},
-                             LabelHeight, widest, font);
-    lblSys3Minutes = addCaption(this, "lblSys3Minutes", QStringLiteral("0"), {LabelLeft, FieldTops[1] + LabelOffset},
-                                LabelHeight, widest, font);
-    lblSys3Seconds = addCaption(this, "lblSys3Seconds", QStringLiteral("0"), {LabelLeft, FieldTops[2] + LabelOffset},
-                                LabelHeight, widest, font);
+    lblSys3Hour = addCaption(this, "lblSys3Hour", QStringLiteral("0"),
+                             {LabelLeft, FieldTops[0] + LabelOffset}, LabelHeight, widest, font);
+    lblSys3Minutes = addCaption(this, "lblSys3Minutes", QStringLiteral("0"),
+                                {LabelLeft, FieldTops[1] + LabelOffset}, LabelHeight, widest, font);
+    lblSys3Seconds = addCaption(this, "lblSys3Seconds", QStringLiteral("0"),
+                                {LabelLeft, FieldTops[2] + LabelOffset}, LabelHeight, widest, font);
 }
 
 void Style3Panel::UpdateStyle3(int hour, int minute, int second)

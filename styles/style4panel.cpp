@@ -19,25 +19,26 @@ constexpr int CaptionHeight = 45;
 
 // In the panel's own order, which the ring walk follows.
 const LampDesign HourLamps[] = {{"sbtSys4Hour8", {24, 24, 32, 45}},
-                              {"sbtSys4Hour4", {24, 104, 32, 45}},
-                              {"sbtSys4Hour2", {24, 192, 32, 45}},
-                              {"sbtSys4Hour1", {24, 280, 32, 45}}};
+                                {"sbtSys4Hour4", {24, 104, 32, 45}},
+                                {"sbtSys4Hour2", {24, 192, 32, 45}},
+                                {"sbtSys4Hour1", {24, 280, 32, 45}}};
 const CaptionDesign HourCaptions[] = {{"lblSys4Hour8", "8", {64, 24}},
-                                    {"lblSys4Hour4", "4", {64, 104}},
-                                    {"lblSys4Hour2", "2", {64, 192}},
-                                    {"lblSys4Hour1", "1", {64, 280}}};
-const LampDesign MinuteLamps[] = {{"sbtSys4Minute32", {176, 280, 32, 45}}, {"sbtSys4Minute16", {232, 280, 32, 45}},
-                                {"sbtSys4Minute8", {288, 280, 32, 45}},  {"sbtSys4Minute4", {344, 280, 32, 45}},
-                                {"sbtSys4Minute2", {395, 280, 32, 45}},  {"sbtSys4Minute1", {448, 280, 32, 45}}};
-const CaptionDesign MinuteCaptions[] = {{"lblSys4Min32", "32", {176, 216}}, {"lblSys4Min16", "16", {232, 216}},
-                                      {"lblSys4Min8", "8", {288, 216}},   {"lblSys4Min4", "4", {344, 216}},
-                                      {"lblSys4Min2", "2", {395, 216}},   {"lblSys4Min1", "1", {448, 216}}};
+                                      {"lblSys4Hour4", "4", {64, 104}},
+                                      {"lblSys4Hour2", "2", {64, 192}},
+                                      {"lblSys4Hour1", "1", {64, 280}}};
+const LampDesign MinuteLamps[] = {
+    {"sbtSys4Minute32", {176, 280, 32, 45}}, {"sbtSys4Minute16", {232, 280, 32, 45}},
+    {"sbtSys4Minute8", {288, 280, 32, 45}},  {"sbtSys4Minute4", {344, 280, 32, 45}},
+    {"sbtSys4Minute2", {395, 280, 32, 45}},  {"sbtSys4Minute1", {448, 280, 32, 45}}};
+const CaptionDesign MinuteCaptions[] = {
+    {"lblSys4Min32", "32", {176, 216}}, {"lblSys4Min16", "16", {232, 216}}, {"lblSys4Min8", "8", {288, 216}},
+    {"lblSys4Min4", "4", {344, 216}},   {"lblSys4Min2", "2", {395, 216}},   {"lblSys4Min1", "1", {448, 216}}};
 const LampDesign TwelvesLamps[] = {{"sbtSys4Second4", {232, 24, 45, 32}},
-                                 {"sbtSys4Second2", {232, 70, 45, 32}},
-                                 {"sbtSys4Second1", {232, 117, 45, 32}}};
+                                   {"sbtSys4Second2", {232, 70, 45, 32}},
+                                   {"sbtSys4Second1", {232, 117, 45, 32}}};
 const CaptionDesign TwelvesCaptions[] = {{"lblSys4Second4", "4", {288, 16}},
-                                       {"lblSys4Second2", "2", {288, 62}},
-                                       {"lblSys4Second1", "1", {288, 110}}};
+                                         {"lblSys4Second2", "2", {288, 62}},
+                                         {"lblSys4Second1", "1", {288, 110}}};
 // Outer circle clockwise from the top, then the centre block clockwise from its top left.
 const QPoint RingPositions[12] = {{406, 24}, {442, 38}, {458, 75}, {442, 112}, {406, 126}, {370, 112},
                                   {354, 75}, {370, 38}, {396, 65}, {416, 65},  {416, 85},  {396, 85}};
@@ -89,7 +90,8 @@ Style4Panel::Style4Panel(QWidget *window)
     }
 
     auto picture = [this](const char *name) {
-        return new LampPicture(this, name, {0, 0, 90, 90}, QStringLiteral(":/style4/%1.bmp").arg(QLatin1String(name)));
+        return new LampPicture(this, name, {0, 0, 90, 90},
+                               QStringLiteral(":/style4/%1.bmp").arg(QLatin1String(name)));
     };
     imgSys4FlatLEDOn = picture("imgSys4FlatLEDOn");
     imgSys4FlatLEDOff = picture("imgSys4FlatLEDOff");

@@ -19,9 +19,9 @@ public:
     static constexpr QLatin1StringView RingPrefix{"sbtSys4Second0"};
 
 private:
-    std::array<LampButton *, 3> m_twelvesLamps;  // weights 4, 2, 1
-    std::array<LampButton *, 6> m_minuteLamps;   // weights 32 .. 1
-    std::array<LampButton *, 4> m_hourLamps;     // weights 8 .. 1
+    std::array<LampButton *, 3> m_twelvesLamps; // weights 4, 2, 1
+    std::array<LampButton *, 6> m_minuteLamps;  // weights 32 .. 1
+    std::array<LampButton *, 4> m_hourLamps;    // weights 8 .. 1
     LampButton *sbtSys4AM;
     LampButton *sbtSys4PM;
     LampPicture *imgSys4FlatLEDOn;
@@ -39,8 +39,8 @@ private:
 // The seconds as the panel counts them: completed twelves and the lit lamps of the ring.
 struct SecondsReading
 {
-    int twelves;    // 0 to 4
-    int ringIndex;  // ring lamps 0 .. ringIndex are lit, unless the second is 0
+    int twelves;   // 0 to 4
+    int ringIndex; // ring lamps 0 .. ringIndex are lit, unless the second is 0
 };
 
 constexpr SecondsReading readSeconds(int second)

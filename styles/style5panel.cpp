@@ -30,9 +30,9 @@ struct PictureDesign
 
 // Beyond the panel's right edge, so the panel clips them and they are never seen.
 const PictureDesign Pictures[] = {{"imgStGaHourOff", {184, 8}},    {"imgStGaHourOn", {208, 8}},
-                                {"imgStGaMinuteOff", {184, 32}}, {"imgStGaMinuteOn", {208, 32}},
-                                {"imgStGaSecondOff", {184, 56}}, {"imgStGaSecondOn", {208, 56}},
-                                {"imgStGaNeutral", {184, 80}}};
+                                  {"imgStGaMinuteOff", {184, 32}}, {"imgStGaMinuteOn", {208, 32}},
+                                  {"imgStGaSecondOff", {184, 56}}, {"imgStGaSecondOn", {208, 56}},
+                                  {"imgStGaNeutral", {184, 80}}};
 
 } // namespace
 

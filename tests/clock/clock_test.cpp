@@ -36,7 +36,8 @@ void ClockTest::localClockFollowsTimeZone()
     const int fastSeconds = fast.hour * 3600 + fast.minute * 60 + fast.second;
     int difference = std::abs(reference.msecsSinceStartOfDay() / 1000 - fastSeconds);
     difference = std::min(difference, 24 * 3600 - difference); // across midnight
-    QVERIFY2(difference <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(fastSeconds).arg(reference.toString())));
+    QVERIFY2(difference <= 1,
+             qPrintable(QStringLiteral("%1 vs %2").arg(fastSeconds).arg(reference.toString())));
 
     if (previous.isNull())
         qunsetenv("TZ");

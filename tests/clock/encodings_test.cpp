@@ -20,10 +20,14 @@ void EncodingsTest::twoDigitText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty gets two zeros") << "" << "00";
-    QTest::newRow("one digit gets a leading zero") << "7" << "07";
-    QTest::newRow("two digits unchanged") << "10" << "10";
-    QTest::newRow("longer text never cut") << "123" << "123";
+    QTest::newRow("empty gets two zeros") << ""
+                                          << "00";
+    QTest::newRow("one digit gets a leading zero") << "7"
+                                                   << "07";
+    QTest::newRow("two digits unchanged") << "10"
+                                          << "10";
+    QTest::newRow("longer text never cut") << "123"
+                                           << "123";
 }
 
 void EncodingsTest::twoDigitText()

@@ -82,7 +82,8 @@ qulonglong EndToEndTest::startClock()
 void EndToEndTest::closeClock(qulonglong window)
 {
     // As the title bar's close button does: the window manager sends WM_DELETE_WINDOW.
-    m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)});
+    m_session->run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)});
     QVERIFY(m_clock->waitForFinished(WindowTimeoutMs));
     QCOMPARE(m_clock->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_clock->exitCode(), 0);
@@ -103,7 +104,8 @@ void EndToEndTest::firstStartStoresStyleAndCloseStoresPosition()
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
     const int menuBarHeight = m_session->clientGeometry(window).height() - 592;
     QVERIFY2(menuBarHeight >= 15 && menuBarHeight <= 40, qPrintable(QString::number(menuBarHeight)));
-    QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=999\r\n"), WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=999\r\n"),
+                              WindowTimeoutMs);
 
     const QPoint corner = m_session->frameTopLeft(window);
     closeClock(window);
@@ -145,12 +147,14 @@ void EndToEndTest::menuClickChangesStyle()
 
     // Open "Style" at the left of the menu bar, then click its first item, "Style #1".
     const auto click = [&](QPoint at) {
-        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                   QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+        m_session->run(QStringLiteral("xdotool"),
+                       {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                        QStringLiteral("click"), QStringLiteral("1")});
     };
     const auto visibleWindows = [&] {
-        return m_session->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                          QStringLiteral("--class"), QStringLiteral("zentiq")})
+        return m_session
+            ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--class"), QStringLiteral("zentiq")})
             .split(u'\n', Qt::SkipEmptyParts)
             .size();
     };
@@ -164,7 +168,8 @@ void EndToEndTest::menuClickChangesStyle()
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).size(), QSize(237, 168 + menuBarHeight),
                               WindowTimeoutMs);
     qInfo("style change from all styles to style 1 took %lld ms", change.elapsed());
-    QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=1\r\n"), WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=1\r\n"),
+                              WindowTimeoutMs);
     closeClock(window);
 }
 

@@ -21,12 +21,14 @@ int fieldOf(const QString &text, const QString &label)
 XSession::XSession()
 {
     // -displayfd makes the server pick a free display and tell us which.
-    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                             QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
     const QDeadlineTimer deadline(StartupMs);
     QByteArray number;
-    while (!number.contains('\n') && !deadline.hasExpired() && m_server.waitForReadyRead(int(deadline.remainingTime())))
+    while (!number.contains('\n') && !deadline.hasExpired() &&
+           m_server.waitForReadyRead(int(deadline.remainingTime())))
         number += m_server.readAllStandardOutput();
     if (!number.contains('\n'))
         return;
@@ -77,8 +79,9 @@ QString XSession::run(const QString &program, const QStringList &arguments) cons
 qulonglong XSession::findWindow(const QString &title) const
 {
     const QString pattern = QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$");
-    const QString ids = run(QStringLiteral("xdotool"),
-                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
+    const QString ids =
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
     const QStringList lines = ids.split(u'\n', Qt::SkipEmptyParts);
     return lines.isEmpty() ? 0 : lines.first().toULongLong();
 }
@@ -86,15 +89,16 @@ qulonglong XSession::findWindow(const QString &title) const
 QRect XSession::clientGeometry(qulonglong window) const
 {
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
-    return QRect(fieldOf(info, QStringLiteral("Absolute upper-left X")), fieldOf(info, QStringLiteral("Absolute upper-left Y")),
+    return QRect(fieldOf(info, QStringLiteral("Absolute upper-left X")),
+                 fieldOf(info, QStringLiteral("Absolute upper-left Y")),
                  fieldOf(info, QStringLiteral("Width")), fieldOf(info, QStringLiteral("Height")));
 }
 
 QPoint XSession::frameTopLeft(qulonglong window) const
 {
     // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
-    const QString extents =
-        run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(extents);
     const QRect client = clientGeometry(window);

@@ -1,5 +1,5 @@
-#include "app/settingsfile.h"
 #include "app/digitaleuhrform.h"
+#include "app/settingsfile.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -179,7 +179,8 @@ void ApplyStyleTest::settingsFailureIsReportedAndEndsCommand()
     blocker.close();
 
     window.mnuStyle3Click();
-    QCOMPARE(fixture.reportedErrors(), QStringList{QStringLiteral("Could not create directory \"%1\"").arg(folder)});
+    QCOMPARE(fixture.reportedErrors(),
+             QStringList{QStringLiteral("Could not create directory \"%1\"").arg(folder)});
     QCOMPARE(window.currentStyle(), 3);
     QCOMPARE(window.clientSize(), before); // the command ended at the write
     QVERIFY(panel(window, 1)->isVisible());

@@ -17,12 +17,14 @@ class FakeWindow : public AnimatedWindow
 {
 public:
     explicit FakeWindow(QSize client)
-        : m_size(client.width(), client.height() + MenuBarHeight)
-        , m_reported(m_size)
+        : m_size(client.width(), client.height() + MenuBarHeight), m_reported(m_size)
     {
     }
 
-    QSize clientSize() const override { return {m_reported.width(), std::max(0, m_reported.height() - MenuBarHeight)}; }
+    QSize clientSize() const override
+    {
+        return {m_reported.width(), std::max(0, m_reported.height() - MenuBarHeight)};
+    }
     void resizeWindowBy(int dWidth, int dHeight) override
     {
         m_size = QSize(std::max(minimum.width(), m_reported.width() + dWidth),
@@ -80,11 +82,16 @@ void ResizePlanTest::panelsForStyle_data()
     const QPoint hidden(-1, -1);
     QTest::newRow("all five in two rows")
         << qint32(999) << QList<QPoint>{{0, 0}, {237, 0}, {474, 0}, {0, 168}, {520, 168}} << QSize(680, 592);
-    QTest::newRow("style 1") << qint32(1) << QList<QPoint>{{0, 0}, hidden, hidden, hidden, hidden} << QSize(237, 168);
-    QTest::newRow("style 2") << qint32(2) << QList<QPoint>{hidden, {0, 0}, hidden, hidden, hidden} << QSize(237, 120);
-    QTest::newRow("style 3") << qint32(3) << QList<QPoint>{hidden, hidden, {0, 0}, hidden, hidden} << QSize(168, 128);
-    QTest::newRow("style 4") << qint32(4) << QList<QPoint>{hidden, hidden, hidden, {0, 0}, hidden} << QSize(520, 424);
-    QTest::newRow("style 5") << qint32(5) << QList<QPoint>{hidden, hidden, hidden, hidden, {0, 0}} << QSize(160, 112);
+    QTest::newRow("style 1") << qint32(1) << QList<QPoint>{{0, 0}, hidden, hidden, hidden, hidden}
+                             << QSize(237, 168);
+    QTest::newRow("style 2") << qint32(2) << QList<QPoint>{hidden, {0, 0}, hidden, hidden, hidden}
+                             << QSize(237, 120);
+    QTest::newRow("style 3") << qint32(3) << QList<QPoint>{hidden, hidden, {0, 0}, hidden, hidden}
+                             << QSize(168, 128);
+    QTest::newRow("style 4") << qint32(4) << QList<QPoint>{hidden, hidden, hidden, {0, 0}, hidden}
+                             << QSize(520, 424);
+    QTest::newRow("style 5") << qint32(5) << QList<QPoint>{hidden, hidden, hidden, hidden, {0, 0}}
+                             << QSize(160, 112);
 }
 
 void ResizePlanTest::panelsForStyle()

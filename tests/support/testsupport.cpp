@@ -4,8 +4,7 @@
 #include "app/settingsfile.h"
 
 TemporaryConfigHome::TemporaryConfigHome()
-    : m_previous(qgetenv("XDG_CONFIG_HOME"))
-    , m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    : m_previous(qgetenv("XDG_CONFIG_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
 }

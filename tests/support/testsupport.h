@@ -40,8 +40,7 @@ private:
 };
 
 // The named control, or a test failure that names what is missing.
-template <typename T>
-T *namedChild(const QObject *root, const QString &name)
+template <typename T> T *namedChild(const QObject *root, const QString &name)
 {
     T *child = dynamic_cast<T *>(root->findChild<QObject *>(name));
     if (!child)
@@ -49,8 +48,8 @@ T *namedChild(const QObject *root, const QString &name)
     return child;
 }
 
-#define REQUIRE_CHILD(variable, Type, root, name)                                                                      \
-    Type *variable = namedChild<Type>(root, name);                                                                     \
+#define REQUIRE_CHILD(variable, Type, root, name)                                                            \
+    Type *variable = namedChild<Type>(root, name);                                                           \
     QVERIFY2(variable, qPrintable(QStringLiteral("missing control ") + name))
 
 // Which picture a lamp shows: the name of the picture whose glyph it holds, "" for none.
