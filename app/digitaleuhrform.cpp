@@ -63,6 +63,7 @@ void TfrmDigitaleUhrForm::createControls()
 
 void TfrmDigitaleUhrForm::createMenu()
 {
+    menuBar()->setObjectName(QStringLiteral("mnuMain"));
     mnuFile = menuBar()->addMenu(QStringLiteral("Style"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     struct Item

@@ -1,0 +1,173 @@
+#include "app/digitaleuhrform.h"
+#include "app/settingsfile.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void captionAndMenuTree();
+    void panelsAtStoredBounds_data();
+    void panelsAtStoredBounds();
+    void creationReadsSettings_data();
+    void creationReadsSettings();
+    void menuItemsRunTheirHandlers();
+    void aboutOpensModalDialog();
+};
+
+void MainWindowTest::captionAndMenuTree()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("The time in binary notation ..."));
+    // A normal top-level window, so it keeps its task-bar and Alt-Tab entry.
+    QCOMPARE(window.windowType(), Qt::Window);
+
+    REQUIRE_CHILD(mnuFile, QMenu, &window, QStringLiteral("mnuFile"));
+    QCOMPARE(mnuFile->title(), QStringLiteral("Style"));
+    QStringList items;
+    for (const QAction *action : mnuFile->actions())
+        items << QStringLiteral("%1|%2|%3")
+                     .arg(action->objectName(), action->isSeparator() ? QStringLiteral("-") : action->text(),
+                          action->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    const QStringList expected{"mnuStyle1|Style #1|shown", "mnuStyle2|Style #2|shown",
+                               "mnuStyle3|Style #3|shown", "mnuStyle4|Style #4|shown",
+                               "mnuStyle5|Style #5|shown", "mnuStyle6|Style #6|hidden",
+                               "MenuItem1|-|shown",        "mnuViewAll|View all styles|shown"};
+    QCOMPARE(items, expected);
+    for (const QAction *action : mnuFile->actions())
+        QVERIFY(action->shortcut().isEmpty() && !action->isCheckable());
+
+    REQUIRE_CHILD(mnuAbout, QAction, &window, QStringLiteral("mnuAbout"));
+    QCOMPARE(mnuAbout->text(), QStringLiteral("About"));
+    QVERIFY(!mnuAbout->menu());
+    // "About" stands at the right end of the menu bar.
+    QCOMPARE(window.menuBar()->objectName(), QStringLiteral("mnuMain"));
+    QVERIFY(window.menuBar()->cornerWidget(Qt::TopRightCorner));
+    QVERIFY(window.menuBar()->cornerWidget(Qt::TopRightCorner)->actions().contains(mnuAbout));
+
+    REQUIRE_CHILD(timTimer, QTimer, &window, QStringLiteral("timTimer"));
+    QCOMPARE(timTimer->interval(), 40);
+    QVERIFY(timTimer->isActive());
+}
+
+void MainWindowTest::panelsAtStoredBounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QColor>("colour"); // invalid: the default window colour
+    QTest::addColumn<bool>("bevel");
+    QTest::newRow("style 1") << "pnlSystem1Client" << QRect(472, 16, 237, 168) << QColor(Qt::black) << true;
+    QTest::newRow("style 2") << "pnlSystem2Client" << QRect(16, 16, 237, 120) << QColor(181, 253, 206)
+                             << true;
+    QTest::newRow("style 3") << "pnlSystem3Client" << QRect(280, 24, 168, 128) << QColor() << true;
+    QTest::newRow("style 5") << "pnlSystem5Client" << QRect(12, 200, 160, 112) << QColor(128, 128, 128)
+                             << false;
+    QTest::newRow("style 4") << "pnlSystem4Client" << QRect(216, 200, 520, 424) << QColor(10, 6, 7) << true;
+}
+
+void MainWindowTest::panelsAtStoredBounds()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QFETCH(QColor, colour);
+    QFETCH(bool, bevel);
+    ClockWindowFixture fixture; // created, not yet shown: the stored layout
+    REQUIRE_CHILD(panel, QFrame, &fixture.window(), name);
+    QCOMPARE(panel->geometry(), bounds);
+    QVERIFY(panel->isVisibleTo(&fixture.window()));
+    QCOMPARE(panel->frameShape() == QFrame::Panel && panel->frameShadow() == QFrame::Sunken, bevel);
+    if (colour.isValid()) {
+        QVERIFY(panel->autoFillBackground());
+        QCOMPARE(panel->palette().color(QPalette::Window), colour);
+    }
+}
+
+void MainWindowTest::creationReadsSettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint32>("style");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("no file: all styles at 1, 1") << QByteArray() << qint32(999) << QPoint(1, 1);
+    QTest::newRow("stored style and position")
+        << QByteArray("[Common]\r\nStyle=3\r\nTop=200\r\nLeft=300\r\n") << qint32(3) << QPoint(300, 200);
+    QTest::newRow("unknown code taken as it is")
+        << QByteArray("[common]\nstyle=42\n") << qint32(42) << QPoint(1, 1);
+    QTest::newRow("position beyond every screen")
+        << QByteArray("[Common]\r\nTop=-5000\r\nLeft=90000\r\n") << qint32(999) << QPoint(90000, -5000);
+}
+
+void MainWindowTest::creationReadsSettings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qint32, style);
+    QFETCH(QPoint, position);
+    TemporaryConfigHome config;
+    if (!file.isNull()) {
+        QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).absolutePath()));
+        QFile settings(settingsPath());
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(file);
+    }
+    FormServices services;
+    TfrmDigitaleUhrForm window(services);
+    QCOMPARE(window.currentStyle(), style);
+    QCOMPARE(window.pos(), position);
+    QCOMPARE(window.size(), QSize(10, 10));
+    QCOMPARE(QFile::exists(settingsPath()), !file.isNull()); // reading creates nothing
+}
+
+void MainWindowTest::menuItemsRunTheirHandlers()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::pair<const char *, qint32> items[] = {{"mnuStyle2", 2}, {"mnuStyle6", 6}, {"mnuViewAll", 999}};
+    for (const auto &[name, code] : items) {
+        REQUIRE_CHILD(action, QAction, &window, QLatin1String(name));
+        action->trigger();
+        QCOMPARE(window.currentStyle(), code);
+    }
+}
+
+void MainWindowTest::aboutOpensModalDialog()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString title;
+    bool ownedByWindow = false;
+    // Answers the dialog from inside its modal loop.
+    std::function<void()> answer = [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            QTimer::singleShot(10, &window, answer);
+            return;
+        }
+        title = dialog->windowTitle();
+        ownedByWindow = dialog->parentWidget() == &window;
+        dialog->close();
+    };
+    QTimer::singleShot(0, &window, answer);
+    REQUIRE_CHILD(mnuAbout, QAction, &window, QStringLiteral("mnuAbout"));
+    mnuAbout->trigger();
+    QCOMPARE(title, QStringLiteral("About Zentiq"));
+    QVERIFY(ownedByWindow);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window.findChildren<QDialog *>().isEmpty()); // destroyed after the command
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
