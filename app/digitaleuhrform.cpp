@@ -52,6 +52,8 @@ void TfrmDigitaleUhrForm::createControls()
     pnlSystem3Client = new Style3Panel(client);
     pnlSystem5Client = new Style5Panel(client);
     pnlSystem4Client = new Style4Panel(client);
+    // The stored design geometry, replaced by the settings in FormCreate.
+    move(441, 130);
     resize(890, 734);
 
     timTimer = new QTimer(this);
@@ -64,6 +66,9 @@ void TfrmDigitaleUhrForm::createControls()
 void TfrmDigitaleUhrForm::createMenu()
 {
     menuBar()->setObjectName(QStringLiteral("mnuMain"));
+    // The right-hand corner holding "About" shows only in the window's own menu bar, not in a
+    // desktop's global menu.
+    menuBar()->setNativeMenuBar(false);
     mnuFile = menuBar()->addMenu(QStringLiteral("Style"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     struct Item
@@ -90,6 +95,7 @@ void TfrmDigitaleUhrForm::createMenu()
     // "About" stands at the right end of the menu bar.
     auto *rightBar = new QMenuBar(menuBar());
     rightBar->setObjectName(QStringLiteral("mnuRightBar"));
+    rightBar->setNativeMenuBar(false);
     rightBar->addAction(QStringLiteral("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
         ->setObjectName(QStringLiteral("mnuAbout"));
     menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
@@ -199,7 +205,8 @@ QSize TfrmDigitaleUhrForm::clientSize() const
 {
     // Derived from the window size rather than read from the central widget, whose geometry
     // follows only when the layout next runs.
-    return {width(), std::max(0, height() - menuBar()->sizeHint().height())};
+    const QSize window = m_activeStyleRun ? m_windowSize : size();
+    return {window.width(), std::max(0, window.height() - menuBar()->sizeHint().height())};
 }
 
 void TfrmDigitaleUhrForm::mnuAboutClick()

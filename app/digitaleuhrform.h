@@ -101,6 +101,7 @@ private:
     bool LayoutPending = false;
     LastDrawnTime m_lastDrawn;
     QPoint m_storedPosition;
+    QSize m_windowSize; // as this program last set it; see ApplyStyle
     bool m_framePlacementPending = false;
     // Counts ApplyStyle runs, so a run that a nested style command overtook can step aside.
     quint64 m_styleRuns = 0;

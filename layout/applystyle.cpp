@@ -8,7 +8,6 @@
 #include "styles/style4panel.h"
 #include "styles/style5panel.h"
 
-#include <QGuiApplication>
 #include <QScopedValueRollback>
 
 void TfrmDigitaleUhrForm::mnuStyle1Click()
@@ -58,6 +57,11 @@ void TfrmDigitaleUhrForm::ApplyStyle()
     // A style command handled inside this run's event processing runs to its end and sizes the
     // window for the style finally shown; this run then steps aside.
     const QScopedValueRollback<quint64> activeRun(m_activeStyleRun, ++m_styleRuns);
+    // Steps count from the size as this program sets it. On screen the window manager answers
+    // each resize later, and its answers to earlier steps briefly set the widget back; steps
+    // taken from such a reading would pile up and end off target. The size on entry is the
+    // real one, so a window resized by hand shrinks from where the user left it.
+    m_windowSize = size();
 
     if (shrinkWindow(*this).superseded)
         return;
@@ -82,10 +86,9 @@ void TfrmDigitaleUhrForm::ApplyStyle()
 
 void TfrmDigitaleUhrForm::resizeWindowBy(int dWidth, int dHeight)
 {
-    resize(std::max(1, width() + dWidth), std::max(1, height() + dHeight));
-    // The window system answers a resize asynchronously; without waiting for the answer, late
-    // answers to earlier steps would set the window back after the last step.
-    QGuiApplication::sync();
+    m_windowSize =
+        QSize(std::max(1, m_windowSize.width() + dWidth), std::max(1, m_windowSize.height() + dHeight));
+    resize(m_windowSize);
 }
 
 bool TfrmDigitaleUhrForm::superseded() const

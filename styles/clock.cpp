@@ -13,6 +13,7 @@ TimeOfDay LocalClock::now() const
     if (minute != m_offsetMinute) {
         tm local{};
         const time_t seconds = now.tv_sec;
+        tzset(); // localtime_r alone keeps the zone it first loaded, even after the user changes it
         localtime_r(&seconds, &local);
         m_offsetSeconds = local.tm_gmtoff;
         m_offsetMinute = minute;

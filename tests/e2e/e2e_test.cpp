@@ -47,7 +47,7 @@ private:
 void EndToEndTest::init()
 {
     m_session = std::make_unique<XSession>();
-    QVERIFY2(m_session->isReady(), "Xvfb with openbox did not start");
+    QVERIFY2(m_session->isReady(), qPrintable(m_session->failure()));
     m_config = std::make_unique<QTemporaryDir>();
 }
 

@@ -30,8 +30,11 @@ XSession::XSession()
     while (!number.contains('\n') && !deadline.hasExpired() &&
            m_server.waitForReadyRead(int(deadline.remainingTime())))
         number += m_server.readAllStandardOutput();
-    if (!number.contains('\n'))
+    if (!number.contains('\n')) {
+        m_failure = QStringLiteral("Xvfb gave no display number: ") +
+                    QString::fromLocal8Bit(m_server.readAllStandardError());
         return;
+    }
     const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -45,6 +48,8 @@ XSession::XSession()
             return;
         QThread::msleep(20);
     }
+    m_failure = QStringLiteral("openbox did not come up on %1: %2")
+                    .arg(display, QString::fromLocal8Bit(m_windowManager.readAllStandardError()));
     m_display.clear();
 }
 

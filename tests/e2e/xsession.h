@@ -14,6 +14,8 @@ public:
     ~XSession();
 
     bool isReady() const { return !m_display.isEmpty(); }
+    // Why the session did not start, for the test's failure message.
+    QString failure() const { return m_failure; }
     QString display() const { return m_display; }
     QProcessEnvironment environment() const;
 
@@ -31,4 +33,5 @@ private:
     QProcess m_server;
     QProcess m_windowManager;
     QString m_display;
+    QString m_failure;
 };
