@@ -20,11 +20,12 @@ int fieldOf(const QString &text, const QString &label)
 
 XSession::XSession()
 {
-    // -displayfd makes the server pick a free display and tell us which.
+    // -displayfd makes the server pick a free display and tell us which; -noreset keeps it from
+    // resetting, and dropping the window manager, when a short-lived tool was its last client.
     m_server.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                     QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
+                    QStringLiteral("tcp"), QStringLiteral("-noreset")});
     const QDeadlineTimer deadline(StartupMs);
     QByteArray number;
     while (!number.contains('\n') && !deadline.hasExpired() &&
@@ -48,8 +49,11 @@ XSession::XSession()
             return;
         QThread::msleep(20);
     }
-    m_failure = QStringLiteral("openbox did not come up on %1: %2")
-                    .arg(display, QString::fromLocal8Bit(m_windowManager.readAllStandardError()));
+    m_failure = QStringLiteral("openbox did not come up on %1 (%2, exit code %3): %4")
+                    .arg(display, m_windowManager.state() == QProcess::Running ? QStringLiteral("running")
+                                                                               : QStringLiteral("ended"))
+                    .arg(m_windowManager.exitCode())
+                    .arg(QString::fromLocal8Bit(m_windowManager.readAllStandardError()));
     m_display.clear();
 }
 
