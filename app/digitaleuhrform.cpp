@@ -14,12 +14,6 @@
 #include <QMessageBox>
 #include <QWindow>
 
-namespace {
-
-const QString CommonSection = QStringLiteral("Common");
-
-} // namespace
-
 void FormServices::showErrorMessage(QWidget *window, const QString &message)
 {
     QMessageBox::critical(window, QStringLiteral("Zentiq"), message);

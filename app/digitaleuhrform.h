@@ -77,8 +77,11 @@ private:
     void ApplyStyle();
     void selectStyle(qint32 styleCode);
     void neutraliseStyle5Tiles();
-    // Runs a handler step that writes the settings file; an error ends the step and is reported.
+    // Runs a handler's use of the settings file; an error ends it and is reported.
     bool runSettingsStep(const std::function<void()> &step);
+
+    // The settings file's one section.
+    static inline const QString CommonSection = QStringLiteral("Common");
 
     // TickTarget
     void updateStyle(int panel, int hour, int minute, int second) override;

@@ -49,7 +49,7 @@ void TfrmDigitaleUhrForm::ApplyStyle()
 {
     const bool stored = runSettingsStep([&] {
         IniFile settings(settingsPath());
-        settings.writeInteger(QStringLiteral("Common"), QStringLiteral("Style"), CurrentStyle);
+        settings.writeInteger(CommonSection, QStringLiteral("Style"), CurrentStyle);
     });
     if (!stored)
         return;
@@ -66,14 +66,14 @@ void TfrmDigitaleUhrForm::ApplyStyle()
     if (shrinkWindow(*this).superseded)
         return;
 
-    QWidget *const panels[StylePanelCount] = {pnlSystem1Client, pnlSystem2Client, pnlSystem3Client,
-                                              pnlSystem4Client, pnlSystem5Client};
+    QWidget *const panels[PanelCount] = {pnlSystem1Client, pnlSystem2Client, pnlSystem3Client,
+                                         pnlSystem4Client, pnlSystem5Client};
     PanelSizes sizes;
-    for (int i = 0; i < StylePanelCount; ++i)
+    for (int i = 0; i < PanelCount; ++i)
         sizes[i] = panels[i]->size();
     const StyleLayout layout = layoutForStyle(CurrentStyle, sizes);
     if (layout.changesPanels) {
-        for (int i = 0; i < StylePanelCount; ++i) {
+        for (int i = 0; i < PanelCount; ++i) {
             panels[i]->setVisible(layout.panels[i].visible);
             if (layout.panels[i].topLeft)
                 panels[i]->move(*layout.panels[i].topLeft);

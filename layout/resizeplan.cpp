@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int AllStyles = 999;
-
 // Runs one pass after another until done() or until distance() has not fallen for StallPasses
 // passes; each pass processes the waiting events, and a superseding style command ends the loop.
 template <typename Done, typename Distance, typename Pass>
@@ -48,7 +46,7 @@ long excess(int value, int limit)
 StyleLayout layoutForStyle(qint32 styleCode, const PanelSizes &panelSizes)
 {
     StyleLayout layout;
-    if (styleCode == AllStyles) {
+    if (styleCode == StyleAll) {
         layout.changesPanels = true;
         // Styles 1, 2, 3 side by side in the first row; 4 and 5 in the second, below the tallest.
         int left = 0;
@@ -64,13 +62,13 @@ StyleLayout layoutForStyle(qint32 styleCode, const PanelSizes &panelSizes)
             left += panelSizes[i].width();
         }
         QSize target(0, 0);
-        for (int i = 0; i < StylePanelCount; ++i) {
+        for (int i = 0; i < PanelCount; ++i) {
             const QPoint corner = *layout.panels[i].topLeft;
             target.setWidth(std::max(target.width(), corner.x() + panelSizes[i].width()));
             target.setHeight(std::max(target.height(), corner.y() + panelSizes[i].height()));
         }
         layout.target = target;
-    } else if (styleCode >= 1 && styleCode <= StylePanelCount) {
+    } else if (styleCode >= 1 && styleCode <= PanelCount) {
         layout.changesPanels = true;
         const int shown = styleCode - 1;
         layout.panels[shown] = {true, QPoint(0, 0)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "styles/tick.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QtGlobal>
@@ -10,8 +12,7 @@
 // Which panels a style code shows where, and the window animation that makes it take effect,
 // free of widgets so that both can be checked with plain numbers.
 
-constexpr int StylePanelCount = 5;
-using PanelSizes = std::array<QSize, StylePanelCount>; // panels of styles 1 to 5
+using PanelSizes = std::array<QSize, PanelCount>; // panels of styles 1 to 5
 
 struct PanelPlacement
 {
@@ -22,7 +23,7 @@ struct PanelPlacement
 struct StyleLayout
 {
     bool changesPanels = false; // false for a code with no panel: nothing is shown, hidden or moved
-    std::array<PanelPlacement, StylePanelCount> panels;
+    std::array<PanelPlacement, PanelCount> panels;
     std::optional<QSize> target; // the client size the panels take; empty for a code with no panel
 };
 

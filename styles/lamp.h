@@ -1,5 +1,7 @@
 #pragma once
 
+#include "styles/encodings.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
@@ -48,7 +50,7 @@ inline void copyGlyph(LampButton *lamp, const LampPicture *picture)
 // Shows a bit: the first picture when the bit of that weight is set in value, else the second.
 inline void showBit(LampButton *lamp, int value, int weight, const LampPicture *on, const LampPicture *off)
 {
-    copyGlyph(lamp, (value & weight) != 0 ? on : off);
+    copyGlyph(lamp, bitIsSet(value, weight) ? on : off);
 }
 
 // Shows value on a row of lamps whose weights halve from highestWeight, in the row's order.

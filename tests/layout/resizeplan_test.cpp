@@ -100,7 +100,7 @@ void ResizePlanTest::panelsForStyle()
     QFETCH(QList<QPoint>, positions);
     const StyleLayout layout = layoutForStyle(style, StoredPanelSizes);
     QVERIFY(layout.changesPanels);
-    for (int i = 0; i < StylePanelCount; ++i) {
+    for (int i = 0; i < PanelCount; ++i) {
         const bool shown = positions[i] != QPoint(-1, -1);
         QCOMPARE(layout.panels[i].visible, shown);
         QCOMPARE(layout.panels[i].topLeft.has_value(), shown);
