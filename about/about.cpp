@@ -1,6 +1,6 @@
 #include "about/about.h"
 
-#include "about/versioninfo.h"
+#include "about/version/versioninfo.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,28 +8,18 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 
-#include <cmath>
-#include <limits>
 #include <memory>
-#include <optional>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
-const QString kProgramName = QStringLiteral("Zentiq");
-
 // The maker's lines, which the program's owner sets.
-const QString kMakerTagline = QStringLiteral("software development");
-const QString kMakerName = QStringLiteral("Zentiq developers");
-const QString kMakerNotice = QStringLiteral("(c) 2026 Zentiq developers");
-const QString kMakerAddress = QStringLiteral("zentiq.example");
+const QString MakerTagline = QStringLiteral("software development");
+const QString MakerName = QStringLiteral("Zentiq developers");
+const QString MakerNotice = QStringLiteral("(c) 2026 Zentiq developers");
+const QString MakerAddress = QStringLiteral("zentiq.example");
 
 QFont makerFont(int pixelSize, bool underline)
 {
@@ -70,71 +60,6 @@ void setCaption(QLabel *target, const QString &text)
 
 } // namespace
 
-MemoryStatus memoryStatusFromMeminfo(QByteArrayView text)
-{
-    std::optional<quint64> total;
-    std::optional<quint64> available;
-    for (const QByteArrayView line : QByteArray(text.data(), text.size()).split('\n')) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0)
-            continue;
-        const QByteArrayView key = line.first(colon);
-        QByteArrayView value = line.sliced(colon + 1).trimmed();
-        if (value.endsWith("kB"))
-            value = value.chopped(2).trimmed();
-        bool ok = false;
-        const quint64 kilobytes = value.toULongLong(&ok);
-        if (!ok || kilobytes > std::numeric_limits<quint64>::max() / 1024)
-            continue;
-        if (key == "MemTotal")
-            total = kilobytes * 1024;
-        else if (key == "MemAvailable")
-            available = kilobytes * 1024;
-    }
-    if (!total || !available || *total == 0)
-        return {};
-    const quint64 inUse = *total > *available ? *total - *available : 0;
-    return {quint32(std::lround(100.0 * double(inUse) / double(*total))), *total, *available};
-}
-
-MemoryStatus systemMemoryStatus()
-{
-#ifdef Q_OS_WIN
-    MEMORYSTATUSEX status{};
-    status.dwLength = sizeof status;
-    if (!GlobalMemoryStatusEx(&status))
-        return {};
-    return {quint32(status.dwMemoryLoad), quint64(status.ullTotalPhys), quint64(status.ullAvailPhys)};
-#else
-    QFile file(QStringLiteral("/proc/meminfo"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return memoryStatusFromMeminfo(file.readAll());
-#endif
-}
-
-QString kilobytesText(quint64 bytes, const QLocale &locale)
-{
-    // Converted as unsigned, so counts of 2^63 and more stay positive.
-    const double kilobytes = std::round(double(bytes) * 0.0009765625);
-    QLocale grouping = locale;
-    grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    // At most 2^54 here, which quint64 holds exactly.
-    return grouping.toString(qulonglong(kilobytes)) + QStringLiteral(" KB");
-}
-
-QString memoryLoadText(quint32 load)
-{
-    return QStringLiteral("%1 %").arg(load);
-}
-
-QUrl linkAddress(const QString &labelText)
-{
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-    const QString address = labelText + QLatin1Char('?') + kProgramName;
-    return QUrl(labelText.contains(scheme) ? address : QStringLiteral("https://") + address);
-}
-
 QByteArray AboutServices::runningExecutable()
 {
     return QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -156,7 +81,7 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
     // An outer raised and an inner lowered line, one pixel each.
     Panel1 = panel(this, "Panel1", {0, 0, 505, 215}, QFrame::Box, QFrame::Raised);
     Panel2 = panel(Panel1, "Panel2", {2, 181, 501, 32}, QFrame::Panel, QFrame::Sunken);
-    lblOrvint = label(Panel2, "lblOrvint", {392, 12, 99, 13}, kMakerAddress);
+    lblOrvint = label(Panel2, "lblOrvint", {392, 12, 99, 13}, MakerAddress);
     lblOrvint->setFont(makerFont(11, true));
     QPalette link = lblOrvint->palette();
     link.setColor(QPalette::WindowText, Qt::blue);
@@ -173,7 +98,7 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
 
     Panel3 = panel(Panel1, "Panel3", {2, 2, 501, 179}, QFrame::Panel, QFrame::Sunken);
     Panel4 = panel(Panel3, "Panel4", {1, 1, 499, 177}, QFrame::Panel, QFrame::Sunken);
-    Label1 = label(Panel4, "Label1", {48, 6, 153, 16}, kMakerTagline);
+    Label1 = label(Panel4, "Label1", {48, 6, 153, 16}, MakerTagline);
     Label1->setFont(makerFont(13, false));
     Label1->adjustSize();
     Image1 = new QLabel(Panel4);
@@ -185,14 +110,14 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
         Image1->setPixmap(lamps);
         Image1->resize(lamps.size());
     }
-    Label2 = label(Panel4, "Label2", {8, 45, 105, 17}, kMakerNotice);
+    Label2 = label(Panel4, "Label2", {8, 45, 105, 17}, MakerNotice);
     Bevel1 = panel(Panel4, "Bevel1", {13, 82, 480, 2}, QFrame::HLine, QFrame::Sunken);
     Label3 =
         label(Panel4, "Label3", {12, 97, 230, 17}, QStringLiteral("Physical Memory Available to Windows:"));
     Label4 = label(Panel4, "Label4", {12, 119, 92, 17}, QStringLiteral("Memory in Use:"));
     PhysMem = label(Panel4, "PhysMem", {280, 97, 7, 17}, QStringLiteral("0"));
     FreeRes = label(Panel4, "FreeRes", {280, 119, 7, 17}, QStringLiteral("0"));
-    Label5 = label(Panel4, "Label5", {48, 24, 158, 16}, kMakerName);
+    Label5 = label(Panel4, "Label5", {48, 24, 158, 16}, MakerName);
     Label5->setFont(makerFont(13, false));
     Label5->adjustSize();
     Label6 = label(Panel4, "Label6", {12, 140, 121, 17}, QStringLiteral("Application Memory:"));
@@ -245,6 +170,6 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
 void runAboutCommand(QWidget *mainWindow, const AboutServices &services)
 {
     const auto dialog = std::make_unique<TfrmAbout>(mainWindow, services);
-    dialog->setWindowTitle(dialog->windowTitle() + QLatin1Char(' ') + kProgramName);
+    dialog->setWindowTitle(dialog->windowTitle() + QLatin1Char(' ') + ProgramName);
     dialog->exec();
 }

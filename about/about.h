@@ -1,42 +1,22 @@
 #pragma once
 
 // The About dialog: a fixed 505 x 215 box with the lamp picture, the maker's lines, the notice
-// line ending in the executable's file version (read through about/versioninfo.h), three
+// line ending in the executable's file version (read through about/version/versioninfo.h), three
 // memory figures taken at creation, an Ok button and a link label that hands the maker's
 // address with "?Zentiq" to the desktop. runAboutCommand is the main window's About command.
+
+#include "about/figures/figuretexts.h"
+#include "about/figures/memorystatus.h"
 
 #include <QByteArray>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QLocale>
-#include <QUrl>
 
 #include <functional>
 
 class QFrame;
 class QLabel;
 class QPushButton;
-
-struct MemoryStatus
-{
-    quint32 load = 0; // percent of physical memory in use, 0..100
-    quint64 totalPhys = 0;
-    quint64 availPhys = 0;
-};
-
-// The machine's memory now; zeros where the system does not tell.
-MemoryStatus systemMemoryStatus();
-// The figures from the text of /proc/meminfo (MemTotal, MemAvailable); zeros when either is
-// missing.
-MemoryStatus memoryStatusFromMeminfo(QByteArrayView text);
-
-// bytes / 1024, rounded, digits grouped by the locale's separator, then " KB": "8,388,608 KB".
-QString kilobytesText(quint64 bytes, const QLocale &locale);
-// "37 %".
-QString memoryLoadText(quint32 load);
-// The link's address: the label text, "?" and the program's name; "https://" in front when the
-// text names no scheme, so the desktop opens it in the browser.
-QUrl linkAddress(const QString &labelText);
 
 // What the dialog takes from outside; tests replace each.
 struct AboutServices
@@ -56,7 +36,6 @@ class TfrmAbout : public QDialog
 public:
     explicit TfrmAbout(QWidget *owner, AboutServices services = {});
 
-    void FormCreate();
     void lblOrvintClick();
 
 protected:
@@ -64,6 +43,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void FormCreate();
+
     AboutServices m_services;
 
     QFrame *Panel1;

@@ -7,13 +7,13 @@
 // - The Style menu sets CurrentStyle and runs ApplyStyle, which stores the code in the settings
 //   file, shrinks the window, shows the panels of the style and grows the window to fit them
 //   (layout/applystyle.cpp, the arithmetic in layout/resizeplan.h).
-// - The settings file (app/settingsfile.h) is read at creation, the style written by
+// - The settings file (app/settings/settingsfile.h) is read at creation, the style written by
 //   ApplyStyle and the position on close.
 // - About opens the About dialog, which reads the executable's version block (about/).
 
 #include "layout/resizeplan.h"
-#include "styles/clock.h"
-#include "styles/tick.h"
+#include "styles/clock/clock.h"
+#include "styles/clock/tick.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -76,7 +76,6 @@ private:
     void FormClose();
     void ApplyStyle();
     void selectStyle(qint32 styleCode);
-    void neutraliseStyle5Tiles();
     // Runs a handler's use of the settings file; an error ends it and is reported.
     bool runSettingsStep(const std::function<void()> &step);
 

@@ -1,7 +1,7 @@
 // What one clock tick costs: without a change of second (nearly every tick), and redrawing
 // style 1 or all five panels. Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
 #include "app/digitaleuhrform.h"
-#include "styles/clock.h"
+#include "styles/clock/clock.h"
 #include "tests/support/testsupport.h"
 
 #include <QTest>

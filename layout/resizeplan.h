@@ -1,6 +1,6 @@
 #pragma once
 
-#include "styles/tick.h"
+#include "layout/stylecodes.h"
 
 #include <QPoint>
 #include <QSize>

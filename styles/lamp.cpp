@@ -19,6 +19,11 @@ QImage transparentGlyph(const QImage &picture)
     return glyph;
 }
 
+QPixmap glyphOf(const QImage &picture)
+{
+    return QPixmap::fromImage(transparentGlyph(picture));
+}
+
 LampPicture::LampPicture(QWidget *panel, const char *objectName, const QRect &bounds,
                          const QString &resourcePath)
     : QLabel(panel)
@@ -28,7 +33,7 @@ LampPicture::LampPicture(QWidget *panel, const char *objectName, const QRect &bo
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QImage picture(resourcePath);
     setPixmap(QPixmap::fromImage(picture));
-    m_glyph = QPixmap::fromImage(transparentGlyph(picture));
+    m_glyph = glyphOf(picture);
     hide();
 }
 
@@ -57,4 +62,16 @@ void LampButton::paintEvent(QPaintEvent *)
     // Integer centring; a picture wider than the button loses equal margins on both sides.
     const QSize size = m_glyph.deviceIndependentSize().toSize();
     painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, m_glyph);
+}
+
+LampGroup::LampGroup(QWidget *panel, std::span<const LampDesign> designs)
+{
+    for (const LampDesign &design : designs)
+        add(new LampButton(panel, design.name, design.bounds), design.weight);
+}
+
+void LampGroup::show(int value, const LampPair &pictures) const
+{
+    for (const Lamp &lamp : m_lamps)
+        showBit(lamp.button, value, lamp.weight, pictures);
 }

@@ -1,14 +1,21 @@
 #pragma once
 
-#include "styles/encodings.h"
+#include "styles/clock/encodings.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
 
+#include <span>
+#include <vector>
+
+// The glyph a picture gives a lamp: the picture with every pixel of its bottom-left colour
+// transparent, so the button face shows through there.
+QImage transparentGlyph(const QImage &picture);
+QPixmap glyphOf(const QImage &picture);
+
 // A lamp picture as a panel holds it: the picture itself, never shown on the display, and
-// the glyph made from it once, with every pixel of the picture's bottom-left colour
-// transparent so the button face shows through there.
+// the glyph made from it once.
 class LampPicture : public QLabel
 {
 public:
@@ -20,8 +27,12 @@ private:
     QPixmap m_glyph;
 };
 
-// Leaves out every pixel that has the colour of the picture's bottom-left pixel.
-QImage transparentGlyph(const QImage &picture);
+// The two pictures of a lamp: one for a set bit, one for a clear bit.
+struct LampPair
+{
+    const LampPicture *on = nullptr;
+    const LampPicture *off = nullptr;
+};
 
 // A caption-less button that shows a glyph at the picture's own size, unscaled and centred,
 // so that a picture as large as the button covers it whole; Qt's own tool-button painting
@@ -47,20 +58,35 @@ inline void copyGlyph(LampButton *lamp, const LampPicture *picture)
     lamp->setGlyph(picture->glyph());
 }
 
-// Shows a bit: the first picture when the bit of that weight is set in value, else the second.
-inline void showBit(LampButton *lamp, int value, int weight, const LampPicture *on, const LampPicture *off)
+// Shows a bit: the on picture when the bit of that weight is set in value, else the off one.
+inline void showBit(LampButton *lamp, int value, int weight, const LampPair &pictures)
 {
-    copyGlyph(lamp, bitIsSet(value, weight) ? on : off);
+    copyGlyph(lamp, bitIsSet(value, weight) ? pictures.on : pictures.off);
 }
 
-// Shows value on a row of lamps whose weights halve from highestWeight, in the row's order.
-template <typename Lamps>
-void showBitsFromHighest(const Lamps &lamps, int value, int highestWeight, const LampPicture *on,
-                         const LampPicture *off)
+// One row of a panel's lamp table: a lamp, where it stands and the bit weight it shows.
+struct LampDesign
 {
-    int weight = highestWeight;
-    for (LampButton *lamp : lamps) {
-        showBit(lamp, value, weight, on, off);
-        weight /= 2;
-    }
-}
+    const char *name;
+    QRect bounds;
+    int weight;
+};
+
+// The lamps that show one value, one bit each, made from their rows of a panel's table.
+class LampGroup
+{
+public:
+    LampGroup() = default;
+    LampGroup(QWidget *panel, std::span<const LampDesign> designs);
+
+    void add(LampButton *lamp, int weight) { m_lamps.push_back({lamp, weight}); }
+    void show(int value, const LampPair &pictures) const;
+
+private:
+    struct Lamp
+    {
+        LampButton *button;
+        int weight;
+    };
+    std::vector<Lamp> m_lamps;
+};

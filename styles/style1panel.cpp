@@ -1,50 +1,56 @@
 #include "styles/style1panel.h"
 
-#include "styles/encodings.h"
+#include "styles/clock/encodings.h"
 
-#include <array>
 
 namespace {
+
+constexpr int LampSize = 20;
+
+constexpr QRect lampAt(int left, int top)
+{
+    return {left, top, LampSize, LampSize};
+}
+
+// Each column's lamps from weight 1 at the bottom upwards.
+const LampDesign SecondOnes[] = {{"rbtSecond21", lampAt(160, 88), 1},
+                                 {"rbtSecond22", lampAt(160, 64), 2},
+                                 {"rbtSecond24", lampAt(160, 40), 4},
+                                 {"rbtSecond28", lampAt(160, 16), 8}};
+const LampDesign SecondTens[] = {{"rbtSecond11", lampAt(136, 88), 1},
+                                 {"rbtSecond12", lampAt(136, 64), 2},
+                                 {"rbtSecond14", lampAt(136, 40), 4}};
+const LampDesign MinuteOnes[] = {{"rbtMinute21", lampAt(104, 88), 1},
+                                 {"rbtMinute22", lampAt(104, 64), 2},
+                                 {"rbtMinute24", lampAt(104, 40), 4},
+                                 {"rbtMinute28", lampAt(104, 16), 8}};
+const LampDesign MinuteTens[] = {{"rbtMinute11", lampAt(80, 88), 1},
+                                 {"rbtMinute12", lampAt(80, 64), 2},
+                                 {"rbtMinute14", lampAt(80, 40), 4}};
+const LampDesign HourOnes[] = {{"rbtHour21", lampAt(48, 88), 1},
+                               {"rbtHour22", lampAt(48, 64), 2},
+                               {"rbtHour24", lampAt(48, 40), 4},
+                               {"rbtHour28", lampAt(48, 16), 8}};
+const LampDesign HourTens[] = {{"rbtHour11", lampAt(24, 88), 1}, {"rbtHour12", lampAt(24, 64), 2}};
 
 struct ColumnDesign
 {
     int (*digitOf)(int hour, int minute, int second);
     const char *caption;
     int left;
-    std::array<const char *, 4> lampsFromWeight1; // nullptr where a tens column is short
+    std::span<const LampDesign> lamps;
 };
 
-// Drawing order; each column's lamps from weight 1 upwards.
+// In drawing order.
 const ColumnDesign Columns[] = {
-    {[](int, int, int s) { return splitDigits(s).ones; },
-     "lblSecond2",
-     160,
-     {"rbtSecond21", "rbtSecond22", "rbtSecond24", "rbtSecond28"}},
-    {[](int, int, int s) { return splitDigits(s).tens; },
-     "lblSecond1",
-     136,
-     {"rbtSecond11", "rbtSecond12", "rbtSecond14", nullptr}},
-    {[](int, int m, int) { return splitDigits(m).ones; },
-     "lblMinute2",
-     104,
-     {"rbtMinute21", "rbtMinute22", "rbtMinute24", "rbtMinute28"}},
-    {[](int, int m, int) { return splitDigits(m).tens; },
-     "lblMinute1",
-     80,
-     {"rbtMinute11", "rbtMinute12", "rbtMinute14", nullptr}},
-    {[](int h, int, int) { return splitDigits(h).ones; },
-     "lblHour2",
-     48,
-     {"rbtHour21", "rbtHour22", "rbtHour24", "rbtHour28"}},
-    {[](int h, int, int) { return splitDigits(h).tens; },
-     "lblHour1",
-     24,
-     {"rbtHour11", "rbtHour12", nullptr, nullptr}},
+    {[](int, int, int s) { return splitDigits(s).ones; }, "lblSecond2", 160, SecondOnes},
+    {[](int, int, int s) { return splitDigits(s).tens; }, "lblSecond1", 136, SecondTens},
+    {[](int, int m, int) { return splitDigits(m).ones; }, "lblMinute2", 104, MinuteOnes},
+    {[](int, int m, int) { return splitDigits(m).tens; }, "lblMinute1", 80, MinuteTens},
+    {[](int h, int, int) { return splitDigits(h).ones; }, "lblHour2", 48, HourOnes},
+    {[](int h, int, int) { return splitDigits(h).tens; }, "lblHour1", 24, HourTens},
 };
 
-// Row tops for the weights 1, 2, 4, 8.
-constexpr std::array<int, 4> RowTops = {88, 64, 40, 16};
-constexpr int LampSize = 20;
 constexpr int CaptionTop = 128;
 constexpr int CaptionHeight = 30;
 
@@ -71,13 +77,9 @@ Style1Panel::Style1Panel(QWidget *window)
     const QColor silver(192, 192, 192);
 
     for (const ColumnDesign &design : Columns) {
-        DigitColumn column{design.digitOf, nullptr, {}};
-        column.caption = addCaption(this, design.caption, QStringLiteral("0"), {design.left, CaptionTop},
-                                    CaptionHeight, QStringLiteral("0"), digitFont, lime);
-        for (int bit = 0; bit < 4 && design.lampsFromWeight1[bit]; ++bit)
-            column.lampsFromWeight1.push_back(new LampButton(
-                this, design.lampsFromWeight1[bit], {design.left, RowTops[bit], LampSize, LampSize}));
-        m_columns.push_back(std::move(column));
+        QLabel *caption = addCaption(this, design.caption, QStringLiteral("0"), {design.left, CaptionTop},
+                                     CaptionHeight, QStringLiteral("0"), digitFont, lime);
+        m_columns.push_back({design.digitOf, caption, LampGroup(this, design.lamps)});
     }
     for (const FixedCaption &colon : Colons)
         addCaption(this, colon.name, QLatin1String(colon.text), colon.topLeft, CaptionHeight,
@@ -86,8 +88,8 @@ Style1Panel::Style1Panel(QWidget *window)
         addCaption(this, weight.name, QLatin1String(weight.text), weight.topLeft, CaptionHeight,
                    QLatin1String(weight.text), pixelFont(21, true), silver);
 
-    imgLEDOn = new LampPicture(this, "imgLEDOn", {8, 8, 20, 20}, QStringLiteral(":/style1/imgLEDOn.bmp"));
-    imgLEDOff = new LampPicture(this, "imgLEDOff", {8, 32, 20, 20}, QStringLiteral(":/style1/imgLEDOff.bmp"));
+    m_lamp = {new LampPicture(this, "imgLEDOn", {8, 8, 20, 20}, QStringLiteral(":/style1/imgLEDOn.bmp")),
+              new LampPicture(this, "imgLEDOff", {8, 32, 20, 20}, QStringLiteral(":/style1/imgLEDOff.bmp"))};
 }
 
 void Style1Panel::UpdateStyle1(int hour, int minute, int second)
@@ -95,10 +97,6 @@ void Style1Panel::UpdateStyle1(int hour, int minute, int second)
     for (const DigitColumn &column : m_columns) {
         const int digit = column.digitOf(hour, minute, second);
         column.caption->setText(decimalText(digit));
-        int weight = 1;
-        for (LampButton *lamp : column.lampsFromWeight1) {
-            showBit(lamp, digit, weight, imgLEDOn, imgLEDOff);
-            weight *= 2;
-        }
+        column.lamps.show(digit, m_lamp);
     }
 }

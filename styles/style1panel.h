@@ -19,11 +19,10 @@ private:
     {
         int (*digitOf)(int hour, int minute, int second);
         QLabel *caption;
-        std::vector<LampButton *> lampsFromWeight1;
+        LampGroup lamps;
     };
 
     // In drawing order: second ones, second tens, minute ones, minute tens, hour ones, hour tens.
     std::vector<DigitColumn> m_columns;
-    LampPicture *imgLEDOn;
-    LampPicture *imgLEDOff;
+    LampPair m_lamp; // imgLEDOn, imgLEDOff
 };

@@ -1,79 +1,70 @@
 #include "styles/style2panel.h"
 
-#include "styles/encodings.h"
-
-#include <array>
+#include "styles/clock/encodings.h"
 
 namespace {
 
-struct RowDesign
-{
-    int top;
-    int highestWeight;
-    std::array<const char *, 6> lampsFromHighest;
-};
-
-const RowDesign HourRow = {16, 16, {"sbtHour16", "sbtHour8", "sbtHour4", "sbtHour2", "sbtHour1", nullptr}};
-const RowDesign MinuteRow = {
-    48, 32, {"sbtMinute32", "sbtMinute16", "sbtMinute8", "sbtMinute4", "sbtMinute2", "sbtMinute1"}};
-const RowDesign SecondRow = {
-    80, 32, {"sbtSecond32", "sbtSecond16", "sbtSecond8", "sbtSecond4", "sbtSecond2", "sbtSecond1"}};
+constexpr int LampSize = 22;
 
 // Equal weights stand in one column in all three rows, 26 pixels apart; weight 1 at the right.
-constexpr int ColumnOfWeight1 = 142;
-constexpr int ColumnPitch = 26;
-constexpr int LampSize = 22;
+constexpr QRect lampAt(int weight, int top)
+{
+    int left = 142;
+    for (int w = 1; w < weight; w *= 2)
+        left -= 26;
+    return {left, top, LampSize, LampSize};
+}
+
+constexpr int HourTop = 16;
+constexpr int MinuteTop = 48;
+constexpr int SecondTop = 80;
+
+const LampDesign HourLamps[] = {{"sbtHour16", lampAt(16, HourTop), 16},
+                                {"sbtHour8", lampAt(8, HourTop), 8},
+                                {"sbtHour4", lampAt(4, HourTop), 4},
+                                {"sbtHour2", lampAt(2, HourTop), 2},
+                                {"sbtHour1", lampAt(1, HourTop), 1}};
+const LampDesign MinuteLamps[] = {{"sbtMinute32", lampAt(32, MinuteTop), 32},
+                                  {"sbtMinute16", lampAt(16, MinuteTop), 16},
+                                  {"sbtMinute8", lampAt(8, MinuteTop), 8},
+                                  {"sbtMinute4", lampAt(4, MinuteTop), 4},
+                                  {"sbtMinute2", lampAt(2, MinuteTop), 2},
+                                  {"sbtMinute1", lampAt(1, MinuteTop), 1}};
+const LampDesign SecondLamps[] = {{"sbtSecond32", lampAt(32, SecondTop), 32},
+                                  {"sbtSecond16", lampAt(16, SecondTop), 16},
+                                  {"sbtSecond8", lampAt(8, SecondTop), 8},
+                                  {"sbtSecond4", lampAt(4, SecondTop), 4},
+                                  {"sbtSecond2", lampAt(2, SecondTop), 2},
+                                  {"sbtSecond1", lampAt(1, SecondTop), 1}};
+
 constexpr int CaptionLeft = 176;
 constexpr int CaptionHeight = 21;
-
-int columnLeft(int weight)
-{
-    int left = ColumnOfWeight1;
-    for (int w = 1; w < weight; w *= 2)
-        left -= ColumnPitch;
-    return left;
-}
 
 } // namespace
 
 Style2Panel::Style2Panel(QWidget *window)
-    : StylePanel(window, "pnlSystem2Client", {16, 16, 237, 120}, Bevel::Lowered, QColor(181, 253, 206))
+    : StylePanel(window, "pnlSystem2Client", {16, 16, 237, 120}, Bevel::Lowered, QColor(181, 253, 206)),
+      m_hourLamps(this, HourLamps), m_minuteLamps(this, MinuteLamps), m_secondLamps(this, SecondLamps)
 {
-    auto buildRow = [this](const RowDesign &design) {
-        Row row{design.highestWeight, {}};
-        int weight = design.highestWeight;
-        for (const char *name : design.lampsFromHighest) {
-            if (!name)
-                break;
-            row.lampsFromHighest.push_back(
-                new LampButton(this, name, {columnLeft(weight), design.top, LampSize, LampSize}));
-            weight /= 2;
-        }
-        return row;
-    };
-    m_hourRow = buildRow(HourRow);
-    m_minuteRow = buildRow(MinuteRow);
-    m_secondRow = buildRow(SecondRow);
-
     const QFont captionFont = pixelFont(16, true);
     const QColor magenta(220, 39, 220);
     const QString widest = QStringLiteral("00");
-    lblSys2Hour = addCaption(this, "lblSys2Hour", QStringLiteral("0"), {CaptionLeft, HourRow.top},
-                             CaptionHeight, widest, captionFont, magenta);
-    lblSys2Minutes = addCaption(this, "lblSys2Minutes", QStringLiteral("0"), {CaptionLeft, MinuteRow.top},
+    lblSys2Hour = addCaption(this, "lblSys2Hour", QStringLiteral("0"), {CaptionLeft, HourTop}, CaptionHeight,
+                             widest, captionFont, magenta);
+    lblSys2Minutes = addCaption(this, "lblSys2Minutes", QStringLiteral("0"), {CaptionLeft, MinuteTop},
                                 CaptionHeight, widest, captionFont, magenta);
-    lblSys2Seconds = addCaption(this, "lblSys2Seconds", QStringLiteral("0"), {CaptionLeft, SecondRow.top},
+    lblSys2Seconds = addCaption(this, "lblSys2Seconds", QStringLiteral("0"), {CaptionLeft, SecondTop},
                                 CaptionHeight, widest, captionFont, magenta);
 
-    imgOn = new LampPicture(this, "imgOn", {5, 8, 16, 16}, QStringLiteral(":/style2/imgOn.bmp"));
-    imgOff = new LampPicture(this, "imgOff", {5, 24, 16, 16}, QStringLiteral(":/style2/imgOff.bmp"));
+    m_lamp = {new LampPicture(this, "imgOn", {5, 8, 16, 16}, QStringLiteral(":/style2/imgOn.bmp")),
+              new LampPicture(this, "imgOff", {5, 24, 16, 16}, QStringLiteral(":/style2/imgOff.bmp"))};
 }
 
 void Style2Panel::UpdateStyle2(int hour, int minute, int second)
 {
-    showBitsFromHighest(m_secondRow.lampsFromHighest, second, m_secondRow.weight, imgOn, imgOff);
-    showBitsFromHighest(m_minuteRow.lampsFromHighest, minute, m_minuteRow.weight, imgOn, imgOff);
-    showBitsFromHighest(m_hourRow.lampsFromHighest, hour, m_hourRow.weight, imgOn, imgOff);
+    m_secondLamps.show(second, m_lamp);
+    m_minuteLamps.show(minute, m_lamp);
+    m_hourLamps.show(hour, m_lamp);
     lblSys2Seconds->setText(TwoDigitText(decimalText(second)));
     lblSys2Minutes->setText(TwoDigitText(decimalText(minute)));
     lblSys2Hour->setText(TwoDigitText(decimalText(hour)));

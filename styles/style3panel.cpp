@@ -1,6 +1,6 @@
 #include "styles/style3panel.h"
 
-#include "styles/encodings.h"
+#include "styles/clock/encodings.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "styles/lamp.h"
 #include "styles/panel.h"
 
-#include <array>
-
 // Style 4: a twelve-hour clock of flat lamps: four hour lamps with AM and PM marks, six minute
 // lamps, three lamps counting the completed twelves of seconds and a ring of twelve lamps that
 // fills up within the current twelve.
@@ -19,21 +17,16 @@ public:
     static constexpr QLatin1StringView RingPrefix{"sbtSys4Second0"};
 
 private:
-    std::array<LampButton *, 3> m_twelvesLamps; // weights 4, 2, 1
-    std::array<LampButton *, 6> m_minuteLamps;  // weights 32 .. 1
-    std::array<LampButton *, 4> m_hourLamps;    // weights 8 .. 1
+    LampGroup m_twelvesLamps;
+    LampGroup m_minuteLamps;
+    LampGroup m_hourLamps;
     LampButton *sbtSys4AM;
     LampButton *sbtSys4PM;
-    LampPicture *imgSys4FlatLEDOn;
-    LampPicture *imgSys4FlatLEDOff;
-    LampPicture *imgSys4FlatTLEDOn;
-    LampPicture *imgSys4FlatTLEDOff;
-    LampPicture *imgSys4FlatSmallLEDOn;
-    LampPicture *imgSys4FlatSmallLEDOff;
-    LampPicture *imgSys4AMActive;
-    LampPicture *imgSys4AMInActive;
-    LampPicture *imgSys4PMActive;
-    LampPicture *imgSys4PMInActive;
+    LampPair m_flatLamp;    // imgSys4FlatLEDOn, imgSys4FlatLEDOff
+    LampPair m_twelvesLamp; // imgSys4FlatTLEDOn, imgSys4FlatTLEDOff
+    LampPair m_ringLamp;    // imgSys4FlatSmallLEDOn, imgSys4FlatSmallLEDOff
+    LampPair m_amMark;      // imgSys4AMActive, imgSys4AMInActive
+    LampPair m_pmMark;      // imgSys4PMActive, imgSys4PMInActive
 };
 
 // The seconds as the panel counts them: completed twelves and the lit lamps of the ring.

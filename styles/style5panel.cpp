@@ -29,10 +29,13 @@ struct PictureDesign
 };
 
 // Beyond the panel's right edge, so the panel clips them and they are never seen.
-const PictureDesign Pictures[] = {{"imgStGaHourOff", {184, 8}},    {"imgStGaHourOn", {208, 8}},
-                                  {"imgStGaMinuteOff", {184, 32}}, {"imgStGaMinuteOn", {208, 32}},
-                                  {"imgStGaSecondOff", {184, 56}}, {"imgStGaSecondOn", {208, 56}},
-                                  {"imgStGaNeutral", {184, 80}}};
+constexpr PictureDesign HourOff = {"imgStGaHourOff", {184, 8}};
+constexpr PictureDesign HourOn = {"imgStGaHourOn", {208, 8}};
+constexpr PictureDesign MinuteOff = {"imgStGaMinuteOff", {184, 32}};
+constexpr PictureDesign MinuteOn = {"imgStGaMinuteOn", {208, 32}};
+constexpr PictureDesign SecondOff = {"imgStGaSecondOff", {184, 56}};
+constexpr PictureDesign SecondOn = {"imgStGaSecondOn", {208, 56}};
+constexpr PictureDesign Neutral = {"imgStGaNeutral", {184, 80}};
 
 } // namespace
 
@@ -41,7 +44,7 @@ Style5Panel::Style5Panel(QWidget *window)
 {
     struct SymbolRow
     {
-        std::vector<LampButton *> *lamps; // nullptr for a frame row
+        LampGroup *lamps; // nullptr for a frame row
         int firstColumn;
         QString designCaption;
     };
@@ -50,6 +53,7 @@ Style5Panel::Style5Panel(QWidget *window)
                                         {&m_minuteLamps, 1, QStringLiteral("x")},
                                         {&m_secondLamps, 1, QStringLiteral("\u25A1")},
                                         {nullptr, 0, {}}};
+    // Weight 1 stands in this column, the weights doubling to the left.
     constexpr int LastSymbolColumn = 6;
 
     for (int row = 0; row < Rows; ++row) {
@@ -57,26 +61,40 @@ Style5Panel::Style5Panel(QWidget *window)
         for (int column = 0; column < Columns; ++column) {
             auto *tile = new LampButton(this, Grid[row][column],
                                         {column * TileWidth, row * TileHeight, TileWidth, TileHeight});
+            m_tiles.push_back(tile);
             if (symbols.lamps && column >= symbols.firstColumn && column <= LastSymbolColumn) {
                 tile->setText(symbols.designCaption);
-                symbols.lamps->push_back(tile);
+                symbols.lamps->add(tile, 1 << (LastSymbolColumn - column));
             }
         }
     }
 
-    LampPicture **holders[] = {&imgStGaHourOff,   &imgStGaHourOn,   &imgStGaMinuteOff, &imgStGaMinuteOn,
-                               &imgStGaSecondOff, &imgStGaSecondOn, &imgStGaNeutral};
-    for (size_t i = 0; i < std::size(Pictures); ++i) {
-        const PictureDesign &design = Pictures[i];
-        *holders[i] = new LampPicture(this, design.name, {design.topLeft, QSize(TileWidth, TileHeight)},
+    auto picture = [this](const PictureDesign &design) {
+        auto *shown = new LampPicture(this, design.name, {design.topLeft, QSize(TileWidth, TileHeight)},
                                       QStringLiteral(":/style5/%1.bmp").arg(QLatin1String(design.name)));
-        (*holders[i])->show();
+        shown->show();
+        return shown;
+    };
+    m_hourTile.off = picture(HourOff);
+    m_hourTile.on = picture(HourOn);
+    m_minuteTile.off = picture(MinuteOff);
+    m_minuteTile.on = picture(MinuteOn);
+    m_secondTile.off = picture(SecondOff);
+    m_secondTile.on = picture(SecondOn);
+    imgStGaNeutral = picture(Neutral);
+}
+
+void Style5Panel::showNeutralTiles()
+{
+    for (LampButton *tile : m_tiles) {
+        copyGlyph(tile, imgStGaNeutral);
+        tile->setText(QString());
     }
 }
 
 void Style5Panel::UpdateStyle5(int hour, int minute, int second)
 {
-    showBitsFromHighest(m_secondLamps, second, 32, imgStGaSecondOn, imgStGaSecondOff);
-    showBitsFromHighest(m_minuteLamps, minute, 32, imgStGaMinuteOn, imgStGaMinuteOff);
-    showBitsFromHighest(m_hourLamps, hour, 16, imgStGaHourOn, imgStGaHourOff);
+    m_secondLamps.show(second, m_secondTile);
+    m_minuteLamps.show(minute, m_minuteTile);
+    m_hourLamps.show(hour, m_hourTile);
 }

@@ -13,18 +13,16 @@ public:
     explicit Style5Panel(QWidget *window);
 
     void UpdateStyle5(int hour, int minute, int second);
-
-    const LampPicture *neutralTile() const { return imgStGaNeutral; }
+    // Every tile, symbol and frame alike, plain and without its design caption.
+    void showNeutralTiles();
 
 private:
-    std::vector<LampButton *> m_hourLamps;   // weights 16 .. 1
-    std::vector<LampButton *> m_minuteLamps; // weights 32 .. 1
-    std::vector<LampButton *> m_secondLamps; // weights 32 .. 1
-    LampPicture *imgStGaHourOff;
-    LampPicture *imgStGaHourOn;
-    LampPicture *imgStGaMinuteOff;
-    LampPicture *imgStGaMinuteOn;
-    LampPicture *imgStGaSecondOff;
-    LampPicture *imgStGaSecondOn;
+    std::vector<LampButton *> m_tiles;
+    LampGroup m_hourLamps;   // weights 16 .. 1
+    LampGroup m_minuteLamps; // weights 32 .. 1
+    LampGroup m_secondLamps; // weights 32 .. 1
+    LampPair m_hourTile;     // imgStGaHourOn, imgStGaHourOff
+    LampPair m_minuteTile;   // imgStGaMinuteOn, imgStGaMinuteOff
+    LampPair m_secondTile;   // imgStGaSecondOn, imgStGaSecondOff
     LampPicture *imgStGaNeutral;
 };

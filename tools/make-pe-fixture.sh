@@ -1,13 +1,13 @@
 #!/bin/sh
 # Rebuilds the Windows executables that the version-lookup tests read:
-#   tests/version/fixtures/versioned.exe    with the version resource of tools/pe-fixture.rc
-#   tests/version/fixtures/unversioned.exe  the same program without any resource
+#   tests/about/version/fixtures/versioned.exe    with the version resource of tools/pe-fixture.rc
+#   tests/about/version/fixtures/unversioned.exe  the same program without any resource
 # Needs Debian's mingw-w64 (apt-get install --no-install-recommends mingw-w64). The results are
 # committed, so building and testing need no cross toolchain.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
-out="$here/../tests/version/fixtures"
+out="$here/../tests/about/version/fixtures"
 prefix=${MINGW_PREFIX:-x86_64-w64-mingw32}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

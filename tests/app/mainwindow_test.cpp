@@ -1,5 +1,5 @@
 #include "app/digitaleuhrform.h"
-#include "app/settingsfile.h"
+#include "app/settings/settingsfile.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -10,6 +10,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+
+namespace {
+
+QByteArray settingsText()
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
 
 class MainWindowTest : public QObject
 {
@@ -23,6 +33,7 @@ private slots:
     void creationReadsSettings();
     void menuItemsRunTheirHandlers();
     void aboutOpensModalDialog();
+    void closeStoresPosition();
 };
 
 void MainWindowTest::captionAndMenuTree()
@@ -167,6 +178,18 @@ void MainWindowTest::aboutOpensModalDialog()
     QVERIFY(ownedByWindow);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(window.findChildren<QDialog *>().isEmpty()); // destroyed after the command
+}
+
+void MainWindowTest::closeStoresPosition()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(-40, 25);
+    QTRY_COMPARE(window.pos(), QPoint(-40, 25));
+    window.close();
+    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=999\r\nTop=25\r\nLeft=-40\r\n"));
 }
 
 QTEST_MAIN(MainWindowTest)

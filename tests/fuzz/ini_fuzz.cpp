@@ -1,7 +1,7 @@
 // Drives the INI text layer with arbitrary bytes: parse, read, write one value, render, parse again.
 // Input: eight control bytes (which names to write, the value, a flag), then the file text.
 
-#include "app/initext.h"
+#include "app/settings/initext.h"
 
 #include <QList>
 #include <QString>

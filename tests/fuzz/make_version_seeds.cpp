@@ -2,8 +2,8 @@
 // of block the lookup tests read.
 //   make_version_seeds <folder>
 
-#include "about/versionblock.h"
-#include "tests/version/versionfixtures.h"
+#include "about/version/versionblock.h"
+#include "tests/about/version/versionfixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,9 @@
 // lookup), and as a bare version block queried by path. Nothing may crash, hang or read outside
 // its buffers, and every answer must lie inside the buffer it points into.
 
-#include "about/versioninfo.h"
-#include "about/winversionapi.h"
+#include "about/version/versioninfo.h"
+#include "about/version/executableimage.h"
+#include "about/version/winversionapi.h"
 
 #include <cstdint>
 #include <cstdlib>

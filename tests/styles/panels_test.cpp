@@ -1,5 +1,6 @@
-// Styles 2 to 5 as the main window's tick draws them, and which panels a tick draws under each
-// style code.
+// The five panels as the main window's tick draws them: which lamps are lit and which texts are
+// printed for a time, how the panels look before their first drawing, the pixels a lamp
+// renders, and which panels a tick draws under each style code.
 
 #include "app/digitaleuhrform.h"
 #include "tests/styles/paneltesting.h"
@@ -42,6 +43,27 @@ QStringList allShowing(const QStringList &lamps, const QString &picture)
 {
     return expectedPictures(lamps, lamps, picture, QString());
 }
+
+const QStringList Style1Lamps = {
+    QStringLiteral("rbtHour12"),   QStringLiteral("rbtHour11"),   QStringLiteral("rbtHour28"),
+    QStringLiteral("rbtHour24"),   QStringLiteral("rbtHour22"),   QStringLiteral("rbtHour21"),
+    QStringLiteral("rbtMinute14"), QStringLiteral("rbtMinute12"), QStringLiteral("rbtMinute11"),
+    QStringLiteral("rbtMinute28"), QStringLiteral("rbtMinute24"), QStringLiteral("rbtMinute22"),
+    QStringLiteral("rbtMinute21"), QStringLiteral("rbtSecond14"), QStringLiteral("rbtSecond12"),
+    QStringLiteral("rbtSecond11"), QStringLiteral("rbtSecond28"), QStringLiteral("rbtSecond24"),
+    QStringLiteral("rbtSecond22"), QStringLiteral("rbtSecond21"),
+};
+
+const QStringList Style1DigitCaptions = {QStringLiteral("lblHour1"),   QStringLiteral("lblHour2"),
+                                   QStringLiteral("lblMinute1"), QStringLiteral("lblMinute2"),
+                                   QStringLiteral("lblSecond1"), QStringLiteral("lblSecond2")};
+
+// The colons and the weights beside the rows, which no drawing touches.
+const QStringList Style1FixedCaptions = {QStringLiteral("lblDeli1"),    QStringLiteral("lblDeli2"),
+                                   QStringLiteral("lblSys1Pot8"), QStringLiteral("lblSys1Pot4"),
+                                   QStringLiteral("lblSys1Pot2"), QStringLiteral("lblSys1Pot1")};
+const QStringList Style1FixedTexts = {QStringLiteral(":"), QStringLiteral(":"), QStringLiteral("8"),
+                                QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1")};
 
 const QStringList Style2Lamps =
     names({"sbtHour16", "sbtHour8", "sbtHour4", "sbtHour2", "sbtHour1", "sbtMinute32", "sbtMinute16",
@@ -188,10 +210,11 @@ class PanelsTest : public QObject
 private slots:
     void beforeFirstDrawing();
 
+    void style1DrawnTime_data();
+    void style1DrawnTime();
+
     void style2DrawnTime_data();
     void style2DrawnTime();
-    void style2LampPixels_data();
-    void style2LampPixels();
 
     void style3DrawnTime_data();
     void style3DrawnTime();
@@ -221,9 +244,14 @@ void PanelsTest::beforeFirstDrawing()
 {
     ClockWindowFixture fixture;
     const QObject *window = &fixture.window();
+    REQUIRE_CHILD(panel1, QWidget, window, QStringLiteral("pnlSystem1Client"));
     REQUIRE_CHILD(panel2, QWidget, window, QStringLiteral("pnlSystem2Client"));
     REQUIRE_CHILD(panel4, QWidget, window, QStringLiteral("pnlSystem4Client"));
     REQUIRE_CHILD(panel5, QWidget, window, QStringLiteral("pnlSystem5Client"));
+
+    QCOMPARE(shownPictures(panel1, Style1Lamps), noPictures(Style1Lamps));
+    QCOMPARE(texts(window, Style1DigitCaptions), QStringList(6, QStringLiteral("0")));
+    QCOMPARE(texts(window, Style1FixedCaptions), Style1FixedTexts);
 
     QCOMPARE(shownPictures(panel2, Style2Lamps), noPictures(Style2Lamps));
     QCOMPARE(texts(window, Style2Captions), QStringList(3, QStringLiteral("0")));
@@ -248,6 +276,55 @@ void PanelsTest::beforeFirstDrawing()
     QCOMPARE(shownPictures(panel5, Style5Tiles), allShowing(Style5Tiles, QStringLiteral("imgStGaNeutral")));
     for (const QAbstractButton *tile : panel5->findChildren<QAbstractButton *>())
         QVERIFY2(tile->text().isEmpty(), qPrintable(tile->objectName() + QStringLiteral(" has a caption")));
+
+    // A fresh window counts 00:00:00 as drawn already, so a tick in that second draws nothing.
+    fixture.clock().set(0, 0, 0);
+    fixture.window().timTimerTimer();
+    QCOMPARE(texts(window, Style1DigitCaptions), QStringList(6, QStringLiteral("0")));
+    QCOMPARE(shownPictures(panel1, Style1Lamps), noPictures(Style1Lamps));
+    QCOMPARE(shownPictures(panel2, Style2Lamps), noPictures(Style2Lamps));
+}
+
+void PanelsTest::style1DrawnTime_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QStringList>("lit");
+    QTest::addColumn<QStringList>("digits");
+
+    QTest::newRow("00:00:00 all lamps dark")
+        << 0 << 0 << 0 << QStringList() << QStringList{"0", "0", "0", "0", "0", "0"};
+    QTest::newRow("23:59:59 highest digits")
+        << 23 << 59 << 59 << QStringList{"rbtHour12",   "rbtHour22",   "rbtHour21",   "rbtMinute14",
+                                         "rbtMinute11", "rbtMinute28", "rbtMinute21", "rbtSecond14",
+                                         "rbtSecond11", "rbtSecond28", "rbtSecond21"}
+        << QStringList{"2", "3", "5", "9", "5", "9"};
+    QTest::newRow("10:20:30 every ones digit dark")
+        << 10 << 20 << 30 << QStringList{"rbtHour11", "rbtMinute12", "rbtSecond12", "rbtSecond11"}
+        << QStringList{"1", "0", "2", "0", "3", "0"};
+    QTest::newRow("09:08:07 every tens digit dark")
+        << 9 << 8 << 7
+        << QStringList{"rbtHour28", "rbtHour21", "rbtMinute28", "rbtSecond24", "rbtSecond22", "rbtSecond21"}
+        << QStringList{"0", "9", "0", "8", "0", "7"};
+}
+
+void PanelsTest::style1DrawnTime()
+{
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, second);
+    QFETCH(QStringList, lit);
+    QFETCH(QStringList, digits);
+
+    ClockWindowFixture fixture;
+    REQUIRE_CHILD(panel, QWidget, &fixture.window(), QStringLiteral("pnlSystem1Client"));
+    fixture.tickAt(hour, minute, second);
+
+    QCOMPARE(shownPictures(panel, Style1Lamps),
+             expectedPictures(Style1Lamps, lit, QStringLiteral("imgLEDOn"), QStringLiteral("imgLEDOff")));
+    QCOMPARE(texts(panel, Style1DigitCaptions), digits);
+    QCOMPARE(texts(panel, Style1FixedCaptions), Style1FixedTexts);
 }
 
 void PanelsTest::style2DrawnTime_data()
@@ -290,40 +367,6 @@ void PanelsTest::style2DrawnTime()
     QCOMPARE(shownPictures(panel, Style2Lamps),
              expectedPictures(Style2Lamps, lit, QStringLiteral("imgOn"), QStringLiteral("imgOff")));
     QCOMPARE(texts(panel, Style2Captions), captions);
-}
-
-void PanelsTest::style2LampPixels_data()
-{
-    QTest::addColumn<QString>("lamp");
-    QTest::addColumn<QString>("picture");
-
-    // Drawn at 12:34:56.
-    QTest::newRow("lit hour lamp, weight 8") << QStringLiteral("sbtHour8") << QStringLiteral("imgOn");
-    QTest::newRow("clear hour lamp, weight 16") << QStringLiteral("sbtHour16") << QStringLiteral("imgOff");
-}
-
-void PanelsTest::style2LampPixels()
-{
-    QFETCH(QString, lamp);
-    QFETCH(QString, picture);
-
-    ClockWindowFixture fixture;
-    REQUIRE_CHILD(panel, QWidget, &fixture.window(), QStringLiteral("pnlSystem2Client"));
-    REQUIRE_CHILD(button, LampButton, panel, lamp);
-    fixture.tickAt(12, 34, 56);
-    QCOMPARE(shownPicture(panel, lamp), picture);
-
-    const QImage source = heldPicture(panel, picture);
-    QCOMPARE(source.size(), QSize(13, 13));
-    const QRgb magenta = qRgb(255, 0, 255);
-    QCOMPARE(transparentColour(source), magenta);
-
-    const QImage shown = grabLamp(button);
-    QCOMPARE(shown.size(), QSize(22, 22));
-    const QString mismatch = pictureMismatch(shown, source);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    // The magenta corners of the picture are left out; the button face shows there.
-    QCOMPARE(opaquePixelsOfColour(shown, magenta), 0);
 }
 
 void PanelsTest::style3DrawnTime_data()
@@ -569,51 +612,77 @@ void PanelsTest::style5FrameStaysPlainWithoutCaptions()
 
 void PanelsTest::lampPixels_data()
 {
-    QTest::addColumn<int>("hour");
+    QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("lamp");
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<QPoint>("placement"); // of the picture's top-left corner in the button
 
-    // Drawn at hour:05:14: 14 seconds are one twelve and ring lamps 0 and 1.
-    QTest::newRow("style 4 lit hour lamp")
-        << 13 << QStringLiteral("sbtSys4Hour1") << QStringLiteral("imgSys4FlatLEDOn");
-    QTest::newRow("style 4 dark hour lamp")
-        << 13 << QStringLiteral("sbtSys4Hour8") << QStringLiteral("imgSys4FlatLEDOff");
-    QTest::newRow("style 4 lit twelves lamp")
-        << 13 << QStringLiteral("sbtSys4Second1") << QStringLiteral("imgSys4FlatTLEDOn");
-    QTest::newRow("style 4 dark twelves lamp")
-        << 13 << QStringLiteral("sbtSys4Second4") << QStringLiteral("imgSys4FlatTLEDOff");
-    QTest::newRow("style 4 lit ring lamp")
-        << 13 << QStringLiteral("sbtSys4Second01") << QStringLiteral("imgSys4FlatSmallLEDOn");
-    QTest::newRow("style 4 dark ring lamp")
-        << 13 << QStringLiteral("sbtSys4Second011") << QStringLiteral("imgSys4FlatSmallLEDOff");
-    QTest::newRow("style 4 AM mark active")
-        << 1 << QStringLiteral("sbtSys4AM") << QStringLiteral("imgSys4AMActive");
-    QTest::newRow("style 4 AM mark inactive")
-        << 13 << QStringLiteral("sbtSys4AM") << QStringLiteral("imgSys4AMInActive");
-    QTest::newRow("style 5 pale minute cross")
-        << 13 << QStringLiteral("spbSys5Minute4") << QStringLiteral("imgStGaMinuteOn");
-    QTest::newRow("style 5 dark second square")
-        << 13 << QStringLiteral("spbSys5Second32") << QStringLiteral("imgStGaSecondOff");
+    const QTime morning(1, 5, 14);
+    const QTime afternoon(13, 5, 14); // 14 seconds: one twelve and ring lamps 0 and 1
+    const QPoint whole(0, 0);
+    QTest::newRow("style 1 lit hour tens 1") << QTime(10, 20, 30) << "rbtHour11" << "imgLEDOn" << whole;
+    QTest::newRow("style 1 dark hour ones 8") << QTime(10, 20, 30) << "rbtHour28" << "imgLEDOff" << whole;
+    // A 13-pixel picture in a 22-pixel button, centred.
+    QTest::newRow("style 2 lit hour 8") << QTime(12, 34, 56) << "sbtHour8" << "imgOn" << QPoint(4, 4);
+    QTest::newRow("style 2 dark hour 16") << QTime(12, 34, 56) << "sbtHour16" << "imgOff" << QPoint(4, 4);
+    QTest::newRow("style 4 lit hour 1") << afternoon << "sbtSys4Hour1" << "imgSys4FlatLEDOn" << whole;
+    QTest::newRow("style 4 dark hour 8") << afternoon << "sbtSys4Hour8" << "imgSys4FlatLEDOff" << whole;
+    QTest::newRow("style 4 lit twelves 1") << afternoon << "sbtSys4Second1" << "imgSys4FlatTLEDOn" << whole;
+    QTest::newRow("style 4 dark twelves 4") << afternoon << "sbtSys4Second4" << "imgSys4FlatTLEDOff" << whole;
+    QTest::newRow("style 4 lit ring 1") << afternoon << "sbtSys4Second01" << "imgSys4FlatSmallLEDOn" << whole;
+    QTest::newRow("style 4 dark ring 11")
+        << afternoon << "sbtSys4Second011" << "imgSys4FlatSmallLEDOff" << whole;
+    QTest::newRow("style 4 AM active") << morning << "sbtSys4AM" << "imgSys4AMActive" << whole;
+    QTest::newRow("style 4 AM inactive") << afternoon << "sbtSys4AM" << "imgSys4AMInActive" << whole;
+    QTest::newRow("style 5 pale minute 4") << afternoon << "spbSys5Minute4" << "imgStGaMinuteOn" << whole;
+    QTest::newRow("style 5 dark second 32") << afternoon << "spbSys5Second32" << "imgStGaSecondOff" << whole;
 }
 
 void PanelsTest::lampPixels()
 {
-    QFETCH(int, hour);
+    QFETCH(QTime, time);
     QFETCH(QString, lamp);
     QFETCH(QString, picture);
+    QFETCH(QPoint, placement);
 
     ClockWindowFixture fixture;
     REQUIRE_CHILD(button, LampButton, &fixture.window(), lamp);
     const QWidget *panel = button->parentWidget();
-    fixture.tickAt(hour, 5, 14);
+    button->setGlyph({});
+    const QImage face = grabLamp(button); // the bare button face
+
+    fixture.tickAt(time.hour(), time.minute(), time.second());
     QCOMPARE(shownPicture(panel, lamp), picture);
 
     const QImage source = heldPicture(panel, picture);
-    QCOMPARE(source.size(), button->size());
-    QPoint placement;
-    const QString mismatch = pictureMismatch(grabLamp(button), source, &placement);
+    const QImage shown = grabLamp(button);
+    QCOMPARE(shown.size(), button->size());
+    QPoint found;
+    const QString mismatch = pictureMismatch(shown, source, &found);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(placement, QPoint(0, 0));
+    QCOMPARE(found, placement);
+
+    // Wherever the picture does not cover the button, or has its transparent colour, the
+    // bare face shows through; a lost mask would show the picture's own corner colour there.
+    const QRgb corner = transparentColour(source);
+    const QRect covered(placement, source.size());
+    int telling = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint at(x, y);
+            if (covered.contains(at) && source.pixel(at - placement) != corner)
+                continue;
+            telling += covered.contains(at) && face.pixel(at) != corner ? 1 : 0;
+            QVERIFY2(shown.pixel(at) == face.pixel(at),
+                     qPrintable(QStringLiteral("pixel (%1,%2) shows #%3 instead of the face #%4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(shown.pixel(at), 8, 16, QLatin1Char('0'))
+                                    .arg(face.pixel(at), 8, 16, QLatin1Char('0'))));
+        }
+    }
+    if (source.size() == button->size())
+        QVERIFY2(telling > 0, "the face has the picture's corner colour everywhere; a lost mask would pass");
 }
 
 void PanelsTest::tickDrawsSelectedPanels_data()

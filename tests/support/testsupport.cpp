@@ -1,7 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include "app/digitaleuhrform.h"
-#include "app/settingsfile.h"
+#include "app/settings/settingsfile.h"
 
 TemporaryConfigHome::TemporaryConfigHome()
     : m_previous(qgetenv("XDG_CONFIG_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))

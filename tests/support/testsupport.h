@@ -1,6 +1,6 @@
 #pragma once
 
-#include "styles/clock.h"
+#include "styles/clock/clock.h"
 #include "styles/lamp.h"
 
 #include <QByteArray>

@@ -1,0 +1,90 @@
+#include "about/version/versioninfo.h"
+
+#include "about/version/executableimage.h"
+#include "about/version/winversionapi.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace VersionApi;
+
+namespace {
+
+void setSlot(TVersionStrings &table, int slot, const char *text)
+{
+    const size_t length = strnlen(text, table[slot].size() - 1);
+    std::memcpy(table[slot].data(), text, length);
+    table[slot][length] = '\0';
+}
+
+// Steps 2 to 8 of the lookup, given how to size and fill the version buffer.
+template <typename Size, typename Load> void readInto(TVersionStrings &table, Size infoSize, Load load)
+{
+    for (int slot = 0; slot < 8; ++slot)
+        setSlot(table, slot, "<>");
+
+    const DWORD size = infoSize();
+    if (size == 0)
+        return;
+    std::vector<char> buffer(size);
+    if (!load(size, buffer.data()))
+        return;
+
+    void *value = nullptr;
+    UINT length = 0;
+    // Doubled separators on purpose: the query reads a run of backslashes as one.
+    if (!VerQueryValueA(buffer.data(), "\\\\VarFileInfo\\\\Translation", &value, &length) || length < 4)
+        return;
+    const auto *entry = static_cast<const unsigned char *>(value);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    char key[9];
+    const int order[4] = {1, 0, 3, 2}; // language ID, then code page, each little-endian
+    for (int i = 0; i < 4; ++i) {
+        key[2 * i] = kHex[entry[order[i]] >> 4];
+        key[2 * i + 1] = kHex[entry[order[i]] & 0xF];
+    }
+    key[8] = '\0';
+
+    for (int slot = 0; slot < 8; ++slot) {
+        const QByteArray path = QByteArray("\\\\StringFileInfo\\\\") + key + "\\\\" + kVersionKeys[slot];
+        if (VerQueryValueA(buffer.data(), path.constData(), &value, &length))
+            setSlot(table, slot, static_cast<const char *>(value));
+    }
+}
+
+} // namespace
+
+void ReadVersionStrings(const char *fileName, TVersionStrings &table)
+{
+    readInto(
+        table,
+        [&] {
+            DWORD handle = 0;
+            return GetFileVersionInfoSizeA(fileName, &handle);
+        },
+        [&](DWORD size, void *data) { return GetFileVersionInfoA(fileName, 0, size, data); });
+}
+
+TVersionStrings GetVersionStrings(const QByteArray &fileName)
+{
+    TVersionStrings table{};
+    ReadVersionStrings(fileName.constData(), table);
+    return table;
+}
+
+void readVersionStringsFromImage(QByteArrayView image, TVersionStrings &table)
+{
+    const QByteArrayView block = findVersionBlock(image);
+    readInto(
+        table, [&] { return versionInfoSize(block); },
+        [&](DWORD size, void *data) { return loadVersionInfo(block, data, size); });
+}
+
+QString versionSlotText(const TVersionStrings &table, int slot)
+{
+    const auto &bytes = table[slot];
+    QString text;
+    for (size_t i = 0; i < bytes.size() && bytes[i] != '\0'; ++i)
+        text.append(QChar(fromAnsi(bytes[i])));
+    return text;
+}

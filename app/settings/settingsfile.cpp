@@ -1,0 +1,168 @@
+#include "app/settings/settingsfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString FileName = QStringLiteral("INIFILE.INI");
+
+bool isSeparator(QChar c)
+{
+#ifdef Q_OS_WIN
+    return c == u'\\' || c == u'/' || c == u':';
+#else
+    return c == u'/';
+#endif
+}
+
+constexpr QChar Separator = u'/';
+
+// Joins without doubling the separator; a folder's final separator stays only after a drive colon or
+// another separator, where removing it would change the folder.
+QString joinPath(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty())
+        return name;
+    QString joined = folder;
+    if (isSeparator(joined.back()) && joined.size() > 1 && !isSeparator(joined[joined.size() - 2]) &&
+        joined[joined.size() - 2] != u':')
+        joined.chop(1);
+    if (!isSeparator(joined.back()))
+        joined += Separator;
+    return joined + name;
+}
+
+qsizetype fileNameStart(const QString &path)
+{
+    for (qsizetype i = path.size(); i > 0; --i) {
+        if (isSeparator(path[i - 1]))
+            return i;
+    }
+    return 0;
+}
+
+// The program sets no application title, so the folder is named after the executable.
+QString applicationName(const QString &executablePath)
+{
+    const QString fileName = executablePath.mid(fileNameStart(executablePath));
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+QString executableFolder(const QString &executablePath)
+{
+    return executablePath.left(fileNameStart(executablePath));
+}
+
+// Unbuffered, because a buffered QSaveFile loses a short write (a full disk, a file size limit) without
+// error at commit and would put the cut text in place of the old file; a second try at the rest makes
+// the device report the system's reason.
+bool writeAll(QSaveFile &file, const QByteArray &text)
+{
+    qsizetype written = 0;
+    while (written < text.size()) {
+        const qint64 step = file.write(text.constData() + written, text.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
+#ifdef Q_OS_WIN
+extern "C" __declspec(dllimport) long __stdcall SHGetFolderPathW(void *owner, int folder, void *token,
+                                                                 unsigned long flags, wchar_t *path);
+
+// The shell's per-user local application-data folder, created when missing; empty when it reports none.
+QString localAppDataFolder()
+{
+    constexpr int LocalAppData = 0x1C;
+    constexpr int CreateIfMissing = 0x8000;
+    wchar_t buffer[260] = {};
+    if (SHGetFolderPathW(nullptr, LocalAppData | CreateIfMissing, nullptr, 0, buffer) < 0)
+        return {};
+    return QString::fromWCharArray(buffer);
+}
+#endif
+
+} // namespace
+
+SettingsError::SettingsError(const QString &message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+QString settingsPathFor(const QString &xdgConfigHome, const QString &homeDir, const QString &executablePath)
+{
+    // XDG asks to ignore relative values; a relative home is no better.
+    QString configHome;
+    if (xdgConfigHome.startsWith(u'/'))
+        configHome = xdgConfigHome;
+    else if (homeDir.startsWith(u'/'))
+        configHome = joinPath(homeDir, QStringLiteral(".config"));
+
+    if (configHome.isEmpty())
+        return joinPath(executableFolder(executablePath), FileName);
+    return joinPath(joinPath(configHome, applicationName(executablePath)), FileName);
+}
+
+QString settingsPath()
+{
+    const QString executablePath = QCoreApplication::applicationFilePath();
+#ifdef Q_OS_WIN
+    const QString localAppData = localAppDataFolder();
+    const QString folder = localAppData.isEmpty() ? executableFolder(executablePath)
+                                                  : joinPath(localAppData, applicationName(executablePath));
+    return QDir::toNativeSeparators(joinPath(folder, FileName));
+#else
+    return settingsPathFor(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"),
+                           executablePath);
+#endif
+}
+
+IniFile::IniFile(QString path) : m_path(std::move(path))
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists())
+            return;
+        throw SettingsError(QStringLiteral("Could not read \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(m_path), file.errorString()));
+    }
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw SettingsError(QStringLiteral("Could not read \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(m_path), file.errorString()));
+    m_document = IniDocument::parse(text);
+}
+
+qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 defaultValue) const
+{
+    return m_document.readInteger(section, key, defaultValue);
+}
+
+void IniFile::writeInteger(const QString &section, const QString &key, qint32 value)
+{
+    IniDocument updated = m_document;
+    if (!updated.writeInteger(section, key, value))
+        throw SettingsError(QStringLiteral("Invalid settings name [%1] %2").arg(section, key));
+
+    const QString folder = QFileInfo(m_path).path();
+    if (!QDir().mkpath(folder))
+        throw SettingsError(
+            QStringLiteral("Could not create directory \"%1\"").arg(QDir::toNativeSeparators(folder)));
+
+    // QSaveFile writes a temporary file beside the old one and renames it over it, so a failure at any
+    // step leaves the old file whole.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, updated.render()) ||
+        !file.commit())
+        throw SettingsError(QStringLiteral("Could not write \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(m_path), file.errorString()));
+
+    m_document = std::move(updated);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/settings/initext.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+// The settings file INIFILE.INI. Every use builds the path, opens the file, reads or writes and lets the
+// object go; nothing is kept between uses, so a value another running copy wrote in between survives.
+//
+//     IniFile settings(settingsPath());
+//     CurrentStyle = settings.readInteger("Common", "Style", 999);
+//     settings.writeInteger("Common", "Style", CurrentStyle);
+
+// A failed open or write, with a message meant for the user.
+class SettingsError : public std::runtime_error
+{
+public:
+    explicit SettingsError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Where the settings live for an executable: "<config home>/<name>/INIFILE.INI", the config home being
+// $XDG_CONFIG_HOME when it is absolute, else ~/.config; without a home the file lies beside the
+// executable. <name> is the executable's file name cut before its last ".".
+QString settingsPathFor(const QString &xdgConfigHome, const QString &homeDir, const QString &executablePath);
+
+// The same for this process, from its environment and QCoreApplication::applicationFilePath().
+QString settingsPath();
+
+class IniFile
+{
+public:
+    // Reads the whole file; a missing file (or folder) reads as empty and creates nothing. Throws
+    // SettingsError when the file exists but cannot be read.
+    explicit IniFile(QString path);
+
+    const QString &path() const { return m_path; }
+
+    // The value as a signed 32-bit decimal, or defaultValue when the section or key is missing or the
+    // text is no such number. Names match in any letter case.
+    qint32 readInteger(const QString &section, const QString &key, qint32 defaultValue) const;
+
+    // Sets the value and rewrites the whole file at once, creating missing folders first. The file is
+    // replaced in one step, so on failure (SettingsError) it keeps its previous content and this object
+    // keeps its previous values.
+    void writeInteger(const QString &section, const QString &key, qint32 value);
+
+private:
+    QString m_path;
+    IniDocument m_document;
+};

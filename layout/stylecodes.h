@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Style codes: 1 to 5 select one panel, 6 belongs to a hidden menu item with no panel,
+// StyleAll shows all five.
+constexpr qint32 StyleAll = 999;
+constexpr int PanelCount = 5;
+
+constexpr bool styleShowsPanel(qint32 styleCode, int panel)
+{
+    return styleCode == panel || styleCode == StyleAll;
+}

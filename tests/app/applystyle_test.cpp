@@ -1,0 +1,189 @@
+#include "app/digitaleuhrform.h"
+#include "app/settings/settingsfile.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QWidget *panel(QWidget &window, int style)
+{
+    return window.findChild<QWidget *>(QStringLiteral("pnlSystem%1Client").arg(style));
+}
+
+QSize centralSize(QMainWindow &window)
+{
+    return window.centralWidget()->size();
+}
+
+} // namespace
+
+class ApplyStyleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstShowLaysOutStoredStyle();
+    void styleCommand_data();
+    void styleCommand();
+    void codeWithoutPanelKeepsShrunkenSize();
+    void laterShowOrPaintChangesNothing();
+    void commandDuringAnimationSizesForFinalStyle_data();
+    void commandDuringAnimationSizesForFinalStyle();
+    void settingsFailureIsReportedAndEndsCommand();
+};
+
+void ApplyStyleTest::firstShowLaysOutStoredStyle()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    QCOMPARE(window.size(), QSize(10, 10)); // before the first show
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(centralSize(window), QSize(680, 592));
+    QCOMPARE(window.clientSize(), QSize(680, 592));
+    const QPoint expected[] = {{0, 0}, {237, 0}, {474, 0}, {0, 168}, {520, 168}};
+    for (int style = 1; style <= 5; ++style) {
+        QVERIFY(panel(window, style)->isVisible());
+        QCOMPARE(panel(window, style)->pos(), expected[style - 1]);
+    }
+    QCOMPARE(fileText(settingsPath()), QByteArray("[Common]\r\nStyle=999\r\n"));
+    QVERIFY(fixture.reportedErrors().isEmpty());
+}
+
+void ApplyStyleTest::styleCommand_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("style 1") << 1 << QSize(237, 168);
+    QTest::newRow("style 2") << 2 << QSize(237, 120);
+    QTest::newRow("style 3") << 3 << QSize(168, 128);
+    QTest::newRow("style 4") << 4 << QSize(520, 424);
+    QTest::newRow("style 5 after all: moves to the corner") << 5 << QSize(160, 112);
+}
+
+void ApplyStyleTest::styleCommand()
+{
+    QFETCH(int, style);
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString handler = QStringLiteral("mnuStyle%1Click").arg(style);
+    QVERIFY(QMetaObject::invokeMethod(&window, handler.toLatin1().constData()));
+    QCOMPARE(window.currentStyle(), style);
+    QFETCH(QSize, client);
+    QCOMPARE(window.clientSize(), client);
+    QTRY_COMPARE(centralSize(window), window.clientSize());
+    for (int other = 1; other <= 5; ++other)
+        QCOMPARE(panel(window, other)->isVisible(), other == style);
+    QCOMPARE(panel(window, style)->pos(), QPoint(0, 0));
+    QCOMPARE(fileText(settingsPath()), QByteArray("[Common]\r\nStyle=") + QByteArray::number(style) + "\r\n");
+
+    window.mnuViewAllClick();
+    QCOMPARE(window.clientSize(), QSize(680, 592));
+    QCOMPARE(panel(window, 5)->pos(), QPoint(520, 168));
+}
+
+void ApplyStyleTest::codeWithoutPanelKeepsShrunkenSize()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.mnuStyle6Click();
+    QCOMPARE(window.currentStyle(), 6);
+    QVERIFY(window.clientSize().width() <= 10);
+    QVERIFY(window.clientSize().height() <= 10);
+    for (int style = 1; style <= 5; ++style)
+        QVERIFY(panel(window, style)->isVisible()); // untouched
+    QCOMPARE(fileText(settingsPath()), QByteArray("[Common]\r\nStyle=6\r\n"));
+}
+
+void ApplyStyleTest::laterShowOrPaintChangesNothing()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(300, 200);
+    QTRY_COMPARE(window.size(), QSize(300, 200));
+    window.hide();
+    window.show();
+    window.repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.size(), QSize(300, 200));
+}
+
+void ApplyStyleTest::commandDuringAnimationSizesForFinalStyle_data()
+{
+    QTest::addColumn<bool>("whileGrowing");
+    QTest::newRow("while shrinking") << false;
+    QTest::newRow("while growing") << true;
+}
+
+void ApplyStyleTest::commandDuringAnimationSizesForFinalStyle()
+{
+    QFETCH(bool, whileGrowing);
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Chooses style 2 from inside the style-4 animation's event processing, once it has
+    // reached the wanted phase.
+    bool shrunk = false;
+    bool chosen = false;
+    std::function<void()> chooseWhenDue = [&] {
+        shrunk = shrunk || window.clientSize().width() <= 10;
+        if (!whileGrowing || (shrunk && window.clientSize().width() > 100)) {
+            chosen = true;
+            window.mnuStyle2Click();
+        } else {
+            QTimer::singleShot(0, &window, chooseWhenDue);
+        }
+    };
+    QTimer::singleShot(0, &window, chooseWhenDue);
+    window.mnuStyle4Click();
+    QVERIFY(chosen);
+    QCOMPARE(window.currentStyle(), 2);
+    QCOMPARE(window.clientSize(), QSize(237, 120));
+    QVERIFY(panel(window, 2)->isVisible());
+    QVERIFY(!panel(window, 4)->isVisible());
+    QCOMPARE(fileText(settingsPath()), QByteArray("[Common]\r\nStyle=2\r\n"));
+}
+
+void ApplyStyleTest::settingsFailureIsReportedAndEndsCommand()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize before = window.clientSize();
+
+    // A regular file where the settings folder should be.
+    const QString folder = QFileInfo(settingsPath()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    window.mnuStyle3Click();
+    QCOMPARE(fixture.reportedErrors(),
+             QStringList{QStringLiteral("Could not create directory \"%1\"").arg(folder)});
+    QCOMPARE(window.currentStyle(), 3);
+    QCOMPARE(window.clientSize(), before); // the command ended at the write
+    QVERIFY(panel(window, 1)->isVisible());
+}
+
+QTEST_MAIN(ApplyStyleTest)
+#include "applystyle_test.moc"

@@ -1,0 +1,266 @@
+// The pictures as the program reads them from its resources: size, colour depth of the
+// stored file, and the bottom-left colour that the glyph drawing leaves out.
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+struct BmpHeader
+{
+    int bitsPerPixel = 0;
+    quint32 compression = 0xffffffff;
+};
+
+BmpHeader readBmpHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(34);
+    if (head.size() < 34 || !head.startsWith("BM"))
+        return {};
+    const auto *bytes = reinterpret_cast<const uchar *>(head.constData());
+    return {qFromLittleEndian<quint16>(bytes + 28), qFromLittleEndian<quint32>(bytes + 30)};
+}
+
+QRgb bottomLeft(const QImage &image)
+{
+    return image.pixel(0, image.height() - 1);
+}
+
+int pixelsOfColour(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+// Share bounds given in percent, as pixel counts of a picture of this size.
+int percentOf(QSize size, double percent)
+{
+    return int(size.width() * size.height() * percent / 100.0);
+}
+
+const QStringList &listedPictures()
+{
+    static const QStringList paths = {
+        ":/style1/imgLEDOn.bmp",
+        ":/style1/imgLEDOff.bmp",
+        ":/style2/imgOn.bmp",
+        ":/style2/imgOff.bmp",
+        ":/style4/imgSys4FlatLEDOn.bmp",
+        ":/style4/imgSys4FlatLEDOff.bmp",
+        ":/style4/imgSys4FlatTLEDOn.bmp",
+        ":/style4/imgSys4FlatTLEDOff.bmp",
+        ":/style4/imgSys4FlatSmallLEDOn.bmp",
+        ":/style4/imgSys4FlatSmallLEDOff.bmp",
+        ":/style4/imgSys4AMActive.bmp",
+        ":/style4/imgSys4AMInActive.bmp",
+        ":/style4/imgSys4PMActive.bmp",
+        ":/style4/imgSys4PMInActive.bmp",
+        ":/style4/sbtSys4Hour.bmp",
+        ":/style4/sbtSys4Minute.bmp",
+        ":/style4/sbtSys4Second.bmp",
+        ":/style5/imgStGaHourOff.bmp",
+        ":/style5/imgStGaHourOn.bmp",
+        ":/style5/imgStGaMinuteOff.bmp",
+        ":/style5/imgStGaMinuteOn.bmp",
+        ":/style5/imgStGaSecondOff.bmp",
+        ":/style5/imgStGaSecondOn.bmp",
+        ":/style5/imgStGaNeutral.bmp",
+        ":/about/lamps.bmp",
+    };
+    return paths;
+}
+
+} // namespace
+
+class PicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picture_data();
+    void picture();
+    void everyStoredPictureIsChecked();
+    void hourWordLeavesItsOuterColumnsToTheBackground();
+    void styleTwoCornersAreFivePixelsOfMagenta();
+    void aboutLampsReadTwelveFiftyTwo();
+};
+
+void PicturesTest::picture_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("fileBits");
+    // An invalid colour: the bottom-left colour is the picture's own, only its share is fixed.
+    QTest::addColumn<QColor>("corner");
+    QTest::addColumn<int>("leastSame");
+    QTest::addColumn<int>("mostSame");
+
+    const QColor any;
+    const QColor magenta(255, 0, 255);
+    const QColor panelRed(10, 6, 7);
+    const QColor panelGrey(6, 6, 6);
+    const auto row = [](const char *tag, const char *path, QSize size, int bits, QColor corner, int least,
+                        int most) {
+        QTest::newRow(tag) << QString::fromLatin1(path) << size << bits << corner << least << most;
+    };
+    const auto everything = [](QSize size) { return size.width() * size.height(); };
+
+    // Style 1: the corners outside the disc all vanish.
+    const QSize lamp1(20, 20);
+    row("style 1 lit lamp", ":/style1/imgLEDOn.bmp", lamp1, 24, QColor(0, 1, 0), 1, everything(lamp1) / 4);
+    row("style 1 dark lamp", ":/style1/imgLEDOff.bmp", lamp1, 24, QColor(0, 0, 0), 1, everything(lamp1) / 4);
+
+    // Style 2: palette pictures, magenta corners.
+    const QSize lamp2(13, 13);
+    row("style 2 set bit", ":/style2/imgOn.bmp", lamp2, 8, magenta, 20, 20);
+    row("style 2 clear bit", ":/style2/imgOff.bmp", lamp2, 8, magenta, 20, 20);
+
+    // Style 4 lamps: the mottled surround is drawn, at most 2 % vanishes.
+    const QSize upright(32, 45), lying(45, 32), small(22, 22);
+    row("style 4 upright lit", ":/style4/imgSys4FlatLEDOn.bmp", upright, 24, any, 1, percentOf(upright, 2));
+    row("style 4 upright dark", ":/style4/imgSys4FlatLEDOff.bmp", upright, 24, any, 1, percentOf(upright, 2));
+    row("style 4 lying lit", ":/style4/imgSys4FlatTLEDOn.bmp", lying, 24, any, 1, percentOf(lying, 2));
+    row("style 4 lying dark", ":/style4/imgSys4FlatTLEDOff.bmp", lying, 24, any, 1, percentOf(lying, 2));
+    row("style 4 ring lit", ":/style4/imgSys4FlatSmallLEDOn.bmp", small, 24, any, 1, percentOf(small, 2));
+    row("style 4 ring dark", ":/style4/imgSys4FlatSmallLEDOff.bmp", small, 24, any, 1, percentOf(small, 2));
+
+    // Style 4 marks and words: the flat background, 30 to 46 %, vanishes.
+    const QSize mark(82, 45), hour(109, 45), minute(150, 45), second(170, 45);
+    row("AM active", ":/style4/imgSys4AMActive.bmp", mark, 24, panelRed, percentOf(mark, 30),
+        percentOf(mark, 46));
+    row("AM inactive", ":/style4/imgSys4AMInActive.bmp", mark, 24, panelGrey, percentOf(mark, 30),
+        percentOf(mark, 46));
+    row("PM active", ":/style4/imgSys4PMActive.bmp", mark, 24, panelRed, percentOf(mark, 30),
+        percentOf(mark, 46));
+    row("PM inactive", ":/style4/imgSys4PMInActive.bmp", mark, 24, panelGrey, percentOf(mark, 30),
+        percentOf(mark, 46));
+    row("word Hour", ":/style4/sbtSys4Hour.bmp", hour, 24, panelGrey, percentOf(hour, 30),
+        percentOf(hour, 46));
+    row("word Minute", ":/style4/sbtSys4Minute.bmp", minute, 24, panelGrey, percentOf(minute, 30),
+        percentOf(minute, 46));
+    row("word Second", ":/style4/sbtSys4Second.bmp", second, 24, panelGrey, percentOf(second, 30),
+        percentOf(second, 46));
+
+    // Style 5: textured tiles, only 2 to 4 pixels vanish.
+    const QSize tile(20, 22);
+    row("style 5 ring dark", ":/style5/imgStGaHourOff.bmp", tile, 24, any, 2, 4);
+    row("style 5 ring pale", ":/style5/imgStGaHourOn.bmp", tile, 24, any, 2, 4);
+    row("style 5 cross dark", ":/style5/imgStGaMinuteOff.bmp", tile, 24, any, 2, 4);
+    row("style 5 cross pale", ":/style5/imgStGaMinuteOn.bmp", tile, 24, any, 2, 4);
+    row("style 5 square dark", ":/style5/imgStGaSecondOff.bmp", tile, 24, any, 2, 4);
+    row("style 5 square pale", ":/style5/imgStGaSecondOn.bmp", tile, 24, any, 2, 4);
+    row("style 5 plain tile", ":/style5/imgStGaNeutral.bmp", tile, 24, any, 2, 4);
+
+    // About: black background, black transparent.
+    const QSize about(32, 32);
+    row("about lamps", ":/about/lamps.bmp", about, 24, QColor(0, 0, 0), everything(about) / 3,
+        everything(about) * 2 / 3);
+}
+
+void PicturesTest::picture()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(int, fileBits);
+    QFETCH(QColor, corner);
+    QFETCH(int, leastSame);
+    QFETCH(int, mostSame);
+
+    const BmpHeader header = readBmpHeader(path);
+    QCOMPARE(header.bitsPerPixel, fileBits);
+    QCOMPARE(header.compression, 0u); // uncompressed
+
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), size);
+    QCOMPARE(image.format(), fileBits == 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+    QCOMPARE(image.depth(), fileBits == 8 ? 8 : 32);
+
+    const QRgb key = bottomLeft(image);
+    if (corner.isValid())
+        QCOMPARE(QColor(key), corner);
+    const int same = pixelsOfColour(image, key);
+    QVERIFY2(same >= leastSame && same <= mostSame,
+             qPrintable(QStringLiteral("%1 pixels share the bottom-left colour, expected %2 to %3")
+                            .arg(same)
+                            .arg(leastSame)
+                            .arg(mostSame)));
+}
+
+void PicturesTest::everyStoredPictureIsChecked()
+{
+    QSet<QString> stored;
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.bmp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        stored.insert(it.next());
+    const QSet<QString> listed(listedPictures().cbegin(), listedPictures().cend());
+    QCOMPARE(stored, listed);
+}
+
+void PicturesTest::hourWordLeavesItsOuterColumnsToTheBackground()
+{
+    // The picture is ten pixels wider than its button; the lettering lies in columns 5 to 104.
+    const QImage image(QStringLiteral(":/style4/sbtSys4Hour.bmp"));
+    QVERIFY(!image.isNull());
+    const QRgb key = bottomLeft(image);
+    for (int x : {0, 1, 2, 3, 4, 105, 106, 107, 108})
+        for (int y = 0; y < image.height(); ++y)
+            QVERIFY2(image.pixel(x, y) == key, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+    int lettered = 0;
+    for (int x = 5; x <= 104; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            lettered += image.pixel(x, y) != key ? 1 : 0;
+    QVERIFY(lettered > 0);
+}
+
+void PicturesTest::styleTwoCornersAreFivePixelsOfMagenta()
+{
+    const QList<QPoint> topLeft = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}};
+    for (const char *path : {":/style2/imgOn.bmp", ":/style2/imgOff.bmp"}) {
+        const QImage image(QString::fromLatin1(path));
+        QVERIFY(!image.isNull());
+        const int last = image.width() - 1;
+        for (const QPoint &p : topLeft) {
+            for (const QPoint &q : {p, QPoint(last - p.x(), p.y()), QPoint(p.x(), last - p.y()),
+                                    QPoint(last - p.x(), last - p.y())})
+                QCOMPARE(QColor(image.pixel(q)), QColor(255, 0, 255));
+        }
+        // the disc itself, its rim included, has no magenta
+        QCOMPARE(pixelsOfColour(image, qRgb(255, 0, 255)), 20);
+    }
+}
+
+void PicturesTest::aboutLampsReadTwelveFiftyTwo()
+{
+    // Four columns of lamps on a common bottom line, bit value 1 at the bottom; a lit lamp
+    // is red at its centre.
+    const QImage image(QStringLiteral(":/about/lamps.bmp"));
+    QVERIFY(!image.isNull());
+    const int lampsInColumn[] = {2, 4, 3, 4};
+    QString digits;
+    for (int column = 0; column < 4; ++column) {
+        int digit = 0;
+        for (int row = 0; row < lampsInColumn[column]; ++row) {
+            const QColor centre = image.pixelColor(1 + column * 8 + 3, 32 - (row + 1) * 8 + 1 + 3);
+            QVERIFY2(centre != Qt::black, "a lamp is missing");
+            if (centre.red() > 2 * centre.green() && centre.red() > 120)
+                digit |= 1 << row;
+        }
+        digits += QString::number(digit);
+    }
+    QCOMPARE(digits, QStringLiteral("1252"));
+}
+
+QTEST_GUILESS_MAIN(PicturesTest)
+#include "pictures_test.moc"

@@ -1,0 +1,187 @@
+#include "styles/clock/tick.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+struct Draw
+{
+    int panel, hour, minute, second;
+    bool operator==(const Draw &) const = default;
+};
+
+// Records what a tick draws; optionally runs a nested tick from its event processing.
+class RecordingTarget : public TickTarget
+{
+public:
+    void updateStyle(int panel, int hour, int minute, int second) override
+    {
+        draws.push_back({panel, hour, minute, second});
+    }
+    void processWaitingEvents() override
+    {
+        ++eventRounds;
+        if (duringEvents)
+            duringEvents();
+    }
+
+    std::vector<Draw> draws;
+    int eventRounds = 0;
+    std::function<void()> duringEvents;
+};
+
+TimeOfDay at(int h, int m, int s)
+{
+    return {quint16(h), quint16(m), quint16(s), 0};
+}
+
+} // namespace
+
+class TickTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dispatch_data();
+    void dispatch();
+    void unchangedTimeDoesNothing();
+    void startDuringMidnightSecondDrawsNothing();
+    void changes_data();
+    void changes();
+    void nestedTickFindsNoChange();
+    void styleReadAfreshForEachPanel();
+};
+
+void TickTest::dispatch_data()
+{
+    QTest::addColumn<qint32>("style");
+    QTest::addColumn<QList<int>>("panels");
+    QTest::newRow("999 draws all five in order") << StyleAll << QList<int>{1, 2, 3, 4, 5};
+    for (int style = 1; style <= 5; ++style)
+        QTest::addRow("style %d draws its panel alone", style) << style << QList<int>{style};
+    QTest::newRow("6 draws none") << 6 << QList<int>{};
+    QTest::newRow("unknown code draws none") << -7 << QList<int>{};
+}
+
+void TickTest::dispatch()
+{
+    QFETCH(qint32, style);
+    QFETCH(QList<int>, panels);
+    RecordingTarget target;
+    LastDrawnTime last;
+    runClockTick(at(12, 34, 56), last, style, target);
+
+    QList<int> drawn;
+    for (const Draw &draw : target.draws) {
+        drawn << draw.panel;
+        QCOMPARE(draw, (Draw{draw.panel, 12, 34, 56})); // one sample for every panel
+    }
+    QCOMPARE(drawn, panels);
+    QCOMPARE(target.eventRounds, 1); // events processed once, style 6 included
+    QCOMPARE(last.LastHour, 12);
+    QCOMPARE(last.LastMinute, 34);
+    QCOMPARE(last.LastSecond, 56);
+}
+
+void TickTest::unchangedTimeDoesNothing()
+{
+    RecordingTarget target;
+    LastDrawnTime last;
+    const qint32 style = StyleAll;
+    runClockTick(at(8, 0, 1), last, style, target);
+    target.draws.clear();
+    target.eventRounds = 0;
+    for (int i = 0; i < 25; ++i)
+        runClockTick(at(8, 0, 1), last, style, target);
+    QVERIFY(target.draws.empty());
+    QCOMPARE(target.eventRounds, 0);
+}
+
+void TickTest::startDuringMidnightSecondDrawsNothing()
+{
+    RecordingTarget target;
+    LastDrawnTime last;
+    const qint32 style = StyleAll;
+    runClockTick(at(0, 0, 0), last, style, target);
+    QVERIFY(target.draws.empty());
+    QCOMPARE(target.eventRounds, 0);
+    runClockTick(at(0, 0, 1), last, style, target);
+    QCOMPARE(target.draws.size(), size_t(5));
+}
+
+void TickTest::changes_data()
+{
+    QTest::addColumn<TimeOfDay>("before");
+    QTest::addColumn<TimeOfDay>("after");
+    QTest::newRow("next second") << at(12, 34, 56) << at(12, 34, 57);
+    QTest::newRow("midnight: all three change") << at(23, 59, 59) << at(0, 0, 0);
+    QTest::newRow("clock set back") << at(10, 0, 5) << at(9, 59, 50);
+    QTest::newRow("only the hour changes") << at(10, 0, 5) << at(11, 0, 5);
+    QTest::newRow("only the minute changes") << at(10, 0, 5) << at(10, 1, 5);
+}
+
+void TickTest::changes()
+{
+    QFETCH(TimeOfDay, before);
+    QFETCH(TimeOfDay, after);
+    RecordingTarget target;
+    LastDrawnTime last;
+    const qint32 style = 1;
+    runClockTick(before, last, style, target);
+    target.draws.clear();
+    runClockTick(after, last, style, target);
+    QCOMPARE(target.draws.size(), size_t(1));
+    QCOMPARE(target.draws.front(), (Draw{1, after.hour, after.minute, after.second}));
+    QCOMPARE(last.LastSecond, int(after.second));
+}
+
+void TickTest::nestedTickFindsNoChange()
+{
+    RecordingTarget target;
+    LastDrawnTime last;
+    const qint32 style = StyleAll;
+    TimeOfDay nestedTime = at(7, 5, 9);
+    int nestedTicks = 0;
+    target.duringEvents = [&] {
+        if (nestedTicks++ == 0)
+            runClockTick(nestedTime, last, style, target);
+    };
+    runClockTick(at(7, 5, 9), last, style, target);
+    QCOMPARE(target.draws.size(), size_t(5)); // the nested tick drew nothing
+    QCOMPARE(target.eventRounds, 1);
+
+    // Unless the second moved on meanwhile: then the nested tick draws the new time completely.
+    target.draws.clear();
+    nestedTicks = 0;
+    nestedTime = at(7, 5, 11);
+    runClockTick(at(7, 5, 10), last, style, target);
+    QCOMPARE(target.draws.size(), size_t(10));
+    QCOMPARE(target.draws.back(), (Draw{5, 7, 5, 11}));
+    QCOMPARE(last.LastSecond, 11);
+}
+
+void TickTest::styleReadAfreshForEachPanel()
+{
+    // A panel update that changes the style code (as a nested menu command could) affects
+    // the later tests of the same tick.
+    struct SwitchingTarget : RecordingTarget
+    {
+        qint32 *style = nullptr;
+        void updateStyle(int panel, int h, int m, int s) override
+        {
+            RecordingTarget::updateStyle(panel, h, m, s);
+            *style = 3;
+        }
+    } target;
+    qint32 style = 1;
+    target.style = &style;
+    LastDrawnTime last;
+    runClockTick(at(1, 2, 3), last, style, target);
+    QCOMPARE(target.draws.size(), size_t(2));
+    QCOMPARE(target.draws[1].panel, 3);
+}
+
+QTEST_GUILESS_MAIN(TickTest)
+#include "tick_test.moc"
