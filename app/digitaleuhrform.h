@@ -1,15 +1,17 @@
 #pragma once
 
-// The main window and how its pieces connect:
-// - timTimer fires every 40 ms; timTimerTimer samples the clock and, when the second has
-//   changed, redraws the panels that CurrentStyle selects (styles/clocktick.cpp, the panels
-//   in styles/).
+// The main window and how its pieces connect; every method of the window is in
+// app/digitaleuhrform.cpp, the logic it drives lives below it:
+// - timTimer fires every 40 ms; timTimerTimer hands the time from the clock seam to
+//   runClockTick (styles/clock/tick.h), which calls back updateStyle for the panels that
+//   CurrentStyle selects (styles/style1panel.h to style5panel.h) when the second has changed.
 // - The Style menu sets CurrentStyle and runs ApplyStyle, which stores the code in the settings
 //   file, shrinks the window, shows the panels of the style and grows the window to fit them
-//   (layout/applystyle.cpp, the arithmetic in layout/resizeplan.h).
+//   (layoutForStyle, shrinkWindow and growWindow in layout/resizeplan.h).
 // - The settings file (app/settings/settingsfile.h) is read at creation, the style written by
 //   ApplyStyle and the position on close.
-// - About opens the About dialog, which reads the executable's version block (about/).
+// - About opens the About dialog (about/about.h), which reads the executable's version block
+//   (about/version/) and the memory status (about/figures/).
 
 #include "layout/resizeplan.h"
 #include "styles/clock/clock.h"

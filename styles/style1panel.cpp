@@ -2,7 +2,6 @@
 
 #include "styles/clock/encodings.h"
 
-
 namespace {
 
 constexpr int LampSize = 20;

@@ -24,18 +24,14 @@ const LampDesign HourLamps[] = {{"sbtHour16", lampAt(16, HourTop), 16},
                                 {"sbtHour4", lampAt(4, HourTop), 4},
                                 {"sbtHour2", lampAt(2, HourTop), 2},
                                 {"sbtHour1", lampAt(1, HourTop), 1}};
-const LampDesign MinuteLamps[] = {{"sbtMinute32", lampAt(32, MinuteTop), 32},
-                                  {"sbtMinute16", lampAt(16, MinuteTop), 16},
-                                  {"sbtMinute8", lampAt(8, MinuteTop), 8},
-                                  {"sbtMinute4", lampAt(4, MinuteTop), 4},
-                                  {"sbtMinute2", lampAt(2, MinuteTop), 2},
-                                  {"sbtMinute1", lampAt(1, MinuteTop), 1}};
-const LampDesign SecondLamps[] = {{"sbtSecond32", lampAt(32, SecondTop), 32},
-                                  {"sbtSecond16", lampAt(16, SecondTop), 16},
-                                  {"sbtSecond8", lampAt(8, SecondTop), 8},
-                                  {"sbtSecond4", lampAt(4, SecondTop), 4},
-                                  {"sbtSecond2", lampAt(2, SecondTop), 2},
-                                  {"sbtSecond1", lampAt(1, SecondTop), 1}};
+const LampDesign MinuteLamps[] = {
+    {"sbtMinute32", lampAt(32, MinuteTop), 32}, {"sbtMinute16", lampAt(16, MinuteTop), 16},
+    {"sbtMinute8", lampAt(8, MinuteTop), 8},    {"sbtMinute4", lampAt(4, MinuteTop), 4},
+    {"sbtMinute2", lampAt(2, MinuteTop), 2},    {"sbtMinute1", lampAt(1, MinuteTop), 1}};
+const LampDesign SecondLamps[] = {
+    {"sbtSecond32", lampAt(32, SecondTop), 32}, {"sbtSecond16", lampAt(16, SecondTop), 16},
+    {"sbtSecond8", lampAt(8, SecondTop), 8},    {"sbtSecond4", lampAt(4, SecondTop), 4},
+    {"sbtSecond2", lampAt(2, SecondTop), 2},    {"sbtSecond1", lampAt(1, SecondTop), 1}};
 
 constexpr int CaptionLeft = 176;
 constexpr int CaptionHeight = 21;

@@ -20,12 +20,10 @@ const CaptionDesign HourCaptions[] = {{"lblSys4Hour8", "8", {64, 24}},
                                       {"lblSys4Hour4", "4", {64, 104}},
                                       {"lblSys4Hour2", "2", {64, 192}},
                                       {"lblSys4Hour1", "1", {64, 280}}};
-const LampDesign MinuteLamps[] = {{"sbtSys4Minute32", {176, 280, 32, 45}, 32},
-                                  {"sbtSys4Minute16", {232, 280, 32, 45}, 16},
-                                  {"sbtSys4Minute8", {288, 280, 32, 45}, 8},
-                                  {"sbtSys4Minute4", {344, 280, 32, 45}, 4},
-                                  {"sbtSys4Minute2", {395, 280, 32, 45}, 2},
-                                  {"sbtSys4Minute1", {448, 280, 32, 45}, 1}};
+const LampDesign MinuteLamps[] = {
+    {"sbtSys4Minute32", {176, 280, 32, 45}, 32}, {"sbtSys4Minute16", {232, 280, 32, 45}, 16},
+    {"sbtSys4Minute8", {288, 280, 32, 45}, 8},   {"sbtSys4Minute4", {344, 280, 32, 45}, 4},
+    {"sbtSys4Minute2", {395, 280, 32, 45}, 2},   {"sbtSys4Minute1", {448, 280, 32, 45}, 1}};
 const CaptionDesign MinuteCaptions[] = {
     {"lblSys4Min32", "32", {176, 216}}, {"lblSys4Min16", "16", {232, 216}}, {"lblSys4Min8", "8", {288, 216}},
     {"lblSys4Min4", "4", {344, 216}},   {"lblSys4Min2", "2", {395, 216}},   {"lblSys4Min1", "1", {448, 216}}};

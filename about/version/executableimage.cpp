@@ -48,7 +48,7 @@ private:
 
 QByteArrayView elfVersionSection(QByteArrayView image)
 {
-    static constexpr char kSectionName[] = ".zentiq_version";
+    static constexpr char SectionName[] = ".zentiq_version";
     if (image.size() < 16)
         return {};
     const int elfClass = quint8(image[4]);
@@ -93,13 +93,13 @@ QByteArrayView elfVersionSection(QByteArrayView image)
     if (!namesOffset || !namesSize || !file.has(*namesOffset, 0))
         return {};
     const QByteArrayView names = file.slice(*namesOffset, std::min(*namesSize, file.size() - *namesOffset));
-    const QByteArrayView wanted(kSectionName, sizeof kSectionName); // with the terminator
+    const QByteArrayView wanted(SectionName, sizeof SectionName); // with the terminator
 
-    constexpr quint64 kNoBits = 8;
+    constexpr quint64 NoBits = 8;
     for (quint64 i = 1; i < count; ++i) {
         const auto name = field(i, 0, 0, false);
         const auto type = sectionType(i);
-        if (!name || !type || *type == kNoBits || *name >= quint64(names.size()))
+        if (!name || !type || *type == NoBits || *name >= quint64(names.size()))
             continue;
         if (!names.sliced(qsizetype(*name)).startsWith(wanted))
             continue;
@@ -138,10 +138,10 @@ public:
             directoryCountAt = 108;
         else
             return {};
-        constexpr quint64 kResourceDirectory = 2;
-        const quint64 resourceAt = directoryCountAt + 4 + kResourceDirectory * 8;
+        constexpr quint64 ResourceDirectory = 2;
+        const quint64 resourceAt = directoryCountAt + 4 + ResourceDirectory * 8;
         const auto directoryCount = m_file.u32(optional + directoryCountAt);
-        if (!directoryCount || *directoryCount <= kResourceDirectory || resourceAt + 8 > *optionalSize)
+        if (!directoryCount || *directoryCount <= ResourceDirectory || resourceAt + 8 > *optionalSize)
             return {};
         const auto resourceRva = m_file.u32(optional + resourceAt);
         if (!resourceRva || *resourceRva == 0)
@@ -151,8 +151,8 @@ public:
                                            m_file.has(m_sections, 0) ? (m_file.size() - m_sections) / 40 : 0);
         m_resourceRva = *resourceRva;
 
-        constexpr quint64 kRtVersion = 16;
-        const auto types = subdirectory(m_resourceRva, kRtVersion);
+        constexpr quint64 RtVersion = 16;
+        const auto types = subdirectory(m_resourceRva, RtVersion);
         const auto names = types ? subdirectory(*types, std::nullopt) : std::nullopt;
         const auto languages = names ? dataEntry(*names) : std::nullopt;
         if (!languages)

@@ -36,17 +36,17 @@ template <typename Size, typename Load> void readInto(TVersionStrings &table, Si
     if (!VerQueryValueA(buffer.data(), "\\\\VarFileInfo\\\\Translation", &value, &length) || length < 4)
         return;
     const auto *entry = static_cast<const unsigned char *>(value);
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char Hex[] = "0123456789ABCDEF";
     char key[9];
     const int order[4] = {1, 0, 3, 2}; // language ID, then code page, each little-endian
     for (int i = 0; i < 4; ++i) {
-        key[2 * i] = kHex[entry[order[i]] >> 4];
-        key[2 * i + 1] = kHex[entry[order[i]] & 0xF];
+        key[2 * i] = Hex[entry[order[i]] >> 4];
+        key[2 * i + 1] = Hex[entry[order[i]] & 0xF];
     }
     key[8] = '\0';
 
     for (int slot = 0; slot < 8; ++slot) {
-        const QByteArray path = QByteArray("\\\\StringFileInfo\\\\") + key + "\\\\" + kVersionKeys[slot];
+        const QByteArray path = QByteArray("\\\\StringFileInfo\\\\") + key + "\\\\" + VersionKeys[slot];
         if (VerQueryValueA(buffer.data(), path.constData(), &value, &length))
             setSlot(table, slot, static_cast<const char *>(value));
     }

@@ -9,7 +9,7 @@
 
 #include <array>
 
-// Slot i holds the zero-terminated ANSI text of kVersionKeys[i], at most 127 characters: longer
+// Slot i holds the zero-terminated ANSI text of VersionKeys[i], at most 127 characters: longer
 // values are cut to 127 so the terminator stays inside the slot.
 using TVersionStrings = std::array<std::array<char, 128>, 8>;
 static_assert(sizeof(TVersionStrings) == 1024);
@@ -25,7 +25,7 @@ enum VersionSlot {
     vsProductVersion,
 };
 
-inline constexpr const char *kVersionKeys[8] = {
+inline constexpr const char *VersionKeys[8] = {
     "CompanyName",    "FileDescription",  "FileVersion", "InternalName",
     "LegalCopyright", "OriginalFilename", "ProductName", "ProductVersion",
 };

@@ -12,7 +12,7 @@ namespace {
 
 // Windows-1252 at 0x80..0x9F; 0 where the code page has no character (those bytes map to the
 // C1 control of the same number, as Windows maps them).
-constexpr char16_t kAnsiHigh[32] = {
+constexpr char16_t AnsiHigh[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
@@ -20,8 +20,8 @@ constexpr char16_t kAnsiHigh[32] = {
 
 // A version block holds at most 65535 bytes (its length is 16-bit); deeper nesting than this
 // is no version resource, and the limit keeps hostile blocks from recursing far.
-constexpr int kMaxDepth = 8;
-constexpr qsizetype kHeaderSize = 6;
+constexpr int MaxDepth = 8;
+constexpr qsizetype HeaderSize = 6;
 
 qsizetype alignFour(qsizetype offset)
 {
@@ -49,17 +49,17 @@ struct Node
 
 std::optional<Node> parseNode(const uchar *data, qsizetype begin, qsizetype limit)
 {
-    if (begin > limit || limit - begin < kHeaderSize)
+    if (begin > limit || limit - begin < HeaderSize)
         return std::nullopt;
     const qsizetype length = readU16(data, begin);
-    if (length < kHeaderSize || length > limit - begin)
+    if (length < HeaderSize || length > limit - begin)
         return std::nullopt;
     Node node{};
     node.begin = begin;
     node.end = begin + length;
     node.valueLength = readU16(data, begin + 2);
     node.text = readU16(data, begin + 4) == 1;
-    node.key = begin + kHeaderSize;
+    node.key = begin + HeaderSize;
     qsizetype terminator = node.key;
     while (terminator + 2 <= node.end && readU16(data, terminator) != 0)
         terminator += 2;
@@ -109,7 +109,7 @@ void convertTexts(uchar *data, const Node &node, int depth)
         }
         *out = '\0';
     }
-    if (depth < kMaxDepth)
+    if (depth < MaxDepth)
         forEachChild(data, node, [&](const Node &child) {
             convertTexts(data, child, depth + 1);
             return true;
@@ -139,7 +139,7 @@ char toAnsi(char16_t unit)
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return char(unit);
     for (int i = 0; i < 32; ++i) {
-        if (kAnsiHigh[i] == unit || (kAnsiHigh[i] == 0 && unit == 0x80 + i))
+        if (AnsiHigh[i] == unit || (AnsiHigh[i] == 0 && unit == 0x80 + i))
             return char(0x80 + i);
     }
     return '?';
@@ -150,14 +150,14 @@ char16_t fromAnsi(char byte)
     const quint8 code = quint8(byte);
     if (code < 0x80 || code >= 0xA0)
         return code;
-    const char16_t mapped = kAnsiHigh[code - 0x80];
+    const char16_t mapped = AnsiHigh[code - 0x80];
     return mapped != 0 ? mapped : char16_t(code);
 }
 
 DWORD versionInfoSize(QByteArrayView block)
 {
     const auto *data = reinterpret_cast<const uchar *>(block.data());
-    if (block.size() < kHeaderSize)
+    if (block.size() < HeaderSize)
         return 0;
     const qsizetype length = blockLength(data);
     if (!parseNode(data, 0, std::min(block.size(), length)))
@@ -194,7 +194,7 @@ BOOL VerQueryValueA(const void *block, const char *subBlock, void **value, UINT 
             break;
         const char *end = std::strchr(at, '\\');
         const qsizetype keyLength = end ? end - at : qsizetype(std::strlen(at));
-        if (depth == kMaxDepth)
+        if (depth == MaxDepth)
             return 0;
         std::optional<Node> found;
         forEachChild(data, *node, [&](const Node &child) {

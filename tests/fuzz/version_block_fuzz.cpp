@@ -2,8 +2,8 @@
 // lookup), and as a bare version block queried by path. Nothing may crash, hang or read outside
 // its buffers, and every answer must lie inside the buffer it points into.
 
-#include "about/version/versioninfo.h"
 #include "about/version/executableimage.h"
+#include "about/version/versioninfo.h"
 #include "about/version/winversionapi.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ void queryAll(QByteArrayView block, const std::string &extraPath)
     std::vector<char> buffer(size);
     check(loadVersionInfo(block, buffer.data(), size));
 
-    static const char *const kPaths[] = {
+    static const char *const Paths[] = {
         "",
         "\\",
         "\\\\VarFileInfo\\\\Translation",
@@ -50,7 +50,7 @@ void queryAll(QByteArrayView block, const std::string &extraPath)
         const char *begin = static_cast<const char *>(value);
         check(begin >= buffer.data() && length <= size && begin + length <= buffer.data() + size);
     };
-    for (const char *path : kPaths)
+    for (const char *path : Paths)
         query(path);
     query(extraPath.c_str());
 }

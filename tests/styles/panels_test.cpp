@@ -55,15 +55,15 @@ const QStringList Style1Lamps = {
 };
 
 const QStringList Style1DigitCaptions = {QStringLiteral("lblHour1"),   QStringLiteral("lblHour2"),
-                                   QStringLiteral("lblMinute1"), QStringLiteral("lblMinute2"),
-                                   QStringLiteral("lblSecond1"), QStringLiteral("lblSecond2")};
+                                         QStringLiteral("lblMinute1"), QStringLiteral("lblMinute2"),
+                                         QStringLiteral("lblSecond1"), QStringLiteral("lblSecond2")};
 
 // The colons and the weights beside the rows, which no drawing touches.
 const QStringList Style1FixedCaptions = {QStringLiteral("lblDeli1"),    QStringLiteral("lblDeli2"),
-                                   QStringLiteral("lblSys1Pot8"), QStringLiteral("lblSys1Pot4"),
-                                   QStringLiteral("lblSys1Pot2"), QStringLiteral("lblSys1Pot1")};
+                                         QStringLiteral("lblSys1Pot8"), QStringLiteral("lblSys1Pot4"),
+                                         QStringLiteral("lblSys1Pot2"), QStringLiteral("lblSys1Pot1")};
 const QStringList Style1FixedTexts = {QStringLiteral(":"), QStringLiteral(":"), QStringLiteral("8"),
-                                QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1")};
+                                      QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1")};
 
 const QStringList Style2Lamps =
     names({"sbtHour16", "sbtHour8", "sbtHour4", "sbtHour2", "sbtHour1", "sbtMinute32", "sbtMinute16",
@@ -620,22 +620,35 @@ void PanelsTest::lampPixels_data()
     const QTime morning(1, 5, 14);
     const QTime afternoon(13, 5, 14); // 14 seconds: one twelve and ring lamps 0 and 1
     const QPoint whole(0, 0);
-    QTest::newRow("style 1 lit hour tens 1") << QTime(10, 20, 30) << "rbtHour11" << "imgLEDOn" << whole;
-    QTest::newRow("style 1 dark hour ones 8") << QTime(10, 20, 30) << "rbtHour28" << "imgLEDOff" << whole;
+    QTest::newRow("style 1 lit hour tens 1") << QTime(10, 20, 30) << "rbtHour11"
+                                             << "imgLEDOn" << whole;
+    QTest::newRow("style 1 dark hour ones 8") << QTime(10, 20, 30) << "rbtHour28"
+                                              << "imgLEDOff" << whole;
     // A 13-pixel picture in a 22-pixel button, centred.
-    QTest::newRow("style 2 lit hour 8") << QTime(12, 34, 56) << "sbtHour8" << "imgOn" << QPoint(4, 4);
-    QTest::newRow("style 2 dark hour 16") << QTime(12, 34, 56) << "sbtHour16" << "imgOff" << QPoint(4, 4);
-    QTest::newRow("style 4 lit hour 1") << afternoon << "sbtSys4Hour1" << "imgSys4FlatLEDOn" << whole;
-    QTest::newRow("style 4 dark hour 8") << afternoon << "sbtSys4Hour8" << "imgSys4FlatLEDOff" << whole;
-    QTest::newRow("style 4 lit twelves 1") << afternoon << "sbtSys4Second1" << "imgSys4FlatTLEDOn" << whole;
-    QTest::newRow("style 4 dark twelves 4") << afternoon << "sbtSys4Second4" << "imgSys4FlatTLEDOff" << whole;
-    QTest::newRow("style 4 lit ring 1") << afternoon << "sbtSys4Second01" << "imgSys4FlatSmallLEDOn" << whole;
-    QTest::newRow("style 4 dark ring 11")
-        << afternoon << "sbtSys4Second011" << "imgSys4FlatSmallLEDOff" << whole;
-    QTest::newRow("style 4 AM active") << morning << "sbtSys4AM" << "imgSys4AMActive" << whole;
-    QTest::newRow("style 4 AM inactive") << afternoon << "sbtSys4AM" << "imgSys4AMInActive" << whole;
-    QTest::newRow("style 5 pale minute 4") << afternoon << "spbSys5Minute4" << "imgStGaMinuteOn" << whole;
-    QTest::newRow("style 5 dark second 32") << afternoon << "spbSys5Second32" << "imgStGaSecondOff" << whole;
+    QTest::newRow("style 2 lit hour 8") << QTime(12, 34, 56) << "sbtHour8"
+                                        << "imgOn" << QPoint(4, 4);
+    QTest::newRow("style 2 dark hour 16") << QTime(12, 34, 56) << "sbtHour16"
+                                          << "imgOff" << QPoint(4, 4);
+    QTest::newRow("style 4 lit hour 1") << afternoon << "sbtSys4Hour1"
+                                        << "imgSys4FlatLEDOn" << whole;
+    QTest::newRow("style 4 dark hour 8") << afternoon << "sbtSys4Hour8"
+                                         << "imgSys4FlatLEDOff" << whole;
+    QTest::newRow("style 4 lit twelves 1") << afternoon << "sbtSys4Second1"
+                                           << "imgSys4FlatTLEDOn" << whole;
+    QTest::newRow("style 4 dark twelves 4") << afternoon << "sbtSys4Second4"
+                                            << "imgSys4FlatTLEDOff" << whole;
+    QTest::newRow("style 4 lit ring 1") << afternoon << "sbtSys4Second01"
+                                        << "imgSys4FlatSmallLEDOn" << whole;
+    QTest::newRow("style 4 dark ring 11") << afternoon << "sbtSys4Second011"
+                                          << "imgSys4FlatSmallLEDOff" << whole;
+    QTest::newRow("style 4 AM active") << morning << "sbtSys4AM"
+                                       << "imgSys4AMActive" << whole;
+    QTest::newRow("style 4 AM inactive") << afternoon << "sbtSys4AM"
+                                         << "imgSys4AMInActive" << whole;
+    QTest::newRow("style 5 pale minute 4") << afternoon << "spbSys5Minute4"
+                                           << "imgStGaMinuteOn" << whole;
+    QTest::newRow("style 5 dark second 32") << afternoon << "spbSys5Second32"
+                                            << "imgStGaSecondOff" << whole;
 }
 
 void PanelsTest::lampPixels()

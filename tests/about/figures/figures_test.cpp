@@ -104,11 +104,14 @@ void FiguresTest::linkAddress_data()
     QTest::addColumn<QString>("labelText");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("host without scheme") << "zentiq.example" << "https://zentiq.example?Zentiq";
-    QTest::newRow("scheme kept") << "http://zentiq.example" << "http://zentiq.example?Zentiq";
-    QTest::newRow("text holding a ? still gets one")
-        << "https://www.zentiq.example/start?lang=en" << "https://www.zentiq.example/start?lang=en?Zentiq";
-    QTest::newRow("a colon is no scheme") << "zentiq.example:8080" << "https://zentiq.example:8080?Zentiq";
+    QTest::newRow("host without scheme") << "zentiq.example"
+                                         << "https://zentiq.example?Zentiq";
+    QTest::newRow("scheme kept") << "http://zentiq.example"
+                                 << "http://zentiq.example?Zentiq";
+    QTest::newRow("text holding a ? still gets one") << "https://www.zentiq.example/start?lang=en"
+                                                     << "https://www.zentiq.example/start?lang=en?Zentiq";
+    QTest::newRow("a colon is no scheme") << "zentiq.example:8080"
+                                          << "https://zentiq.example:8080?Zentiq";
 }
 
 void FiguresTest::linkAddress()

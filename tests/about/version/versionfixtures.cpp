@@ -89,7 +89,7 @@ std::vector<VersionNode> eightEntries(const std::vector<std::string> &texts)
     std::vector<VersionNode> entries;
     entries.push_back(versionText("Comments", "a comment"));
     for (size_t slot = 0; slot < texts.size(); ++slot)
-        entries.push_back(versionText(kVersionKeys[slot], texts[slot]));
+        entries.push_back(versionText(VersionKeys[slot], texts[slot]));
     entries.push_back(versionText("LegalTrademarks", "a trademark"));
     return entries;
 }

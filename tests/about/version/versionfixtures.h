@@ -15,16 +15,16 @@ enum class ElfKind { Little64, Big32 };
 
 // A relocatable ELF file whose sections are: the null section, one named sectionName holding
 // contents, and the section-name table. Layout (64-bit): header, the three section headers
-// at kElfSectionHeaders, then the contents at kElfContents, then the names.
+// at ElfSectionHeaders, then the contents at ElfContents, then the names.
 QByteArray elfImage(const QByteArray &contents, ElfKind kind = ElfKind::Little64,
                     const char *sectionName = ".zentiq_version");
-inline constexpr int kElfSectionHeaders = 64;
-inline constexpr int kElfContents = 64 + 3 * 64;
+inline constexpr int ElfSectionHeaders = 64;
+inline constexpr int ElfContents = 64 + 3 * 64;
 // Fields of the 64-bit little-endian layout that hostile cases change.
-inline constexpr int kElfSectionCountAt = 0x3C;
-inline constexpr int kElfNamesIndexAt = 0x3E;
-inline constexpr int kElfBlockOffsetAt = kElfSectionHeaders + 64 + 24;
-inline constexpr int kElfBlockSizeAt = kElfSectionHeaders + 64 + 32;
+inline constexpr int ElfSectionCountAt = 0x3C;
+inline constexpr int ElfNamesIndexAt = 0x3E;
+inline constexpr int ElfBlockOffsetAt = ElfSectionHeaders + 64 + 24;
+inline constexpr int ElfBlockSizeAt = ElfSectionHeaders + 64 + 32;
 
 // All eight looked-up keys with the texts given (slot order), then Comments and
 // LegalTrademarks.

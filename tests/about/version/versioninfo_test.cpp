@@ -10,7 +10,7 @@
 
 namespace {
 
-const QStringList kAllMissing(8, QStringLiteral("<>"));
+const QStringList AllMissing(8, QStringLiteral("<>"));
 
 QByteArray fixture(const char *name)
 {
@@ -38,7 +38,7 @@ QStringList withSlot(QStringList texts, int slot, const QString &text)
 std::vector<std::string> textsFor(const std::string &tag)
 {
     std::vector<std::string> texts;
-    for (const char *key : kVersionKeys)
+    for (const char *key : VersionKeys)
         texts.push_back(tag + " " + key);
     return texts;
 }
@@ -62,15 +62,15 @@ QByteArray elfOf(const VersionBytes &block)
     return elfImage(toByteArray(block));
 }
 
-const Translation kUsEnglish1252{0x0409, 0x04E4};
+const Translation UsEnglish1252{0x0409, 0x04E4};
 
 // Offsets into tests/about/version/fixtures/versioned.exe as tools/make-pe-fixture.sh builds it.
-constexpr int kPeHeaderOffsetAt = 0x3C;
-constexpr int kPeRootIdCountAt = 0x80E;
-constexpr int kPeNameEntryTargetAt = 0x82C;
-constexpr int kPeDataAddressAt = 0x848;
-constexpr int kPeDataSizeAt = 0x84C;
-constexpr int kPeBlock = 0x858;
+constexpr int PeHeaderOffsetAt = 0x3C;
+constexpr int PeRootIdCountAt = 0x80E;
+constexpr int PeNameEntryTargetAt = 0x82C;
+constexpr int PeDataAddressAt = 0x848;
+constexpr int PeDataSizeAt = 0x84C;
+constexpr int PeBlock = 0x858;
 
 } // namespace
 
@@ -107,8 +107,8 @@ void VersionInfoTest::initTestCase()
     QVERIFY(m_dir.isValid());
     // The PE offsets above hold what the hostile rows expect there.
     const QByteArray pe = fixture("versioned.exe");
-    QCOMPARE(pe.mid(kPeBlock + 6, 30), QByteArray("V\0S\0_\0V\0E\0R\0S\0I\0O\0N\0_\0I\0N\0F\0O\0", 30));
-    QCOMPARE(quint8(pe[kPeRootIdCountAt]), quint8(1));
+    QCOMPARE(pe.mid(PeBlock + 6, 30), QByteArray("V\0S\0_\0V\0E\0R\0S\0I\0O\0N\0_\0I\0N\0F\0O\0", 30));
+    QCOMPARE(quint8(pe[PeRootIdCountAt]), quint8(1));
 }
 
 QStringList VersionInfoTest::lookUp(const QByteArray &image)
@@ -142,7 +142,7 @@ void VersionInfoTest::lookup_data()
                        "versioned.exe",
                        "Zentiq fixtures",
                        ""};
-    QTest::newRow("PE without resources") << fixture("unversioned.exe") << kAllMissing;
+    QTest::newRow("PE without resources") << fixture("unversioned.exe") << AllMissing;
 
     const QStringList program{"", "", "9.8.7.6", "", "", "", "", "9.8.7.6"};
     QTest::newRow("ELF64 section with the program's block")
@@ -151,20 +151,20 @@ void VersionInfoTest::lookup_data()
         << elfImage(toByteArray(programVersionBlock({9, 8, 7, 6})), ElfKind::Big32) << program;
     QTest::newRow("ELF section of another name")
         << elfImage(toByteArray(programVersionBlock({9, 8, 7, 6})), ElfKind::Little64, ".zentiq_versions")
-        << kAllMissing;
+        << AllMissing;
 
     QTest::newRow("translation 0000/04B0 gives key 000004B0")
         << elfOf(craftedBlock({{0x0000, 0x04B0}}, "000004B0", eightEntries(textsFor("neutral"))))
         << expectedFor("neutral");
     QTest::newRow("string table only under the second translation")
-        << elfOf(craftedBlock({kUsEnglish1252, {0x0407, 0x04E4}}, "040704E4", eightEntries(textsFor("de"))))
-        << kAllMissing;
+        << elfOf(craftedBlock({UsEnglish1252, {0x0407, 0x04E4}}, "040704E4", eightEntries(textsFor("de"))))
+        << AllMissing;
     QTest::newRow("ProductName missing")
-        << elfOf(craftedBlock({kUsEnglish1252}, "040904E4",
+        << elfOf(craftedBlock({UsEnglish1252}, "040904E4",
                               without(eightEntries(textsFor("us")), "ProductName")))
         << withSlot(expectedFor("us"), vsProductName, "<>");
     QTest::newRow("empty values are empty, not <>")
-        << elfOf(craftedBlock({kUsEnglish1252}, "040904E4", eightEntries(std::vector<std::string>(8))))
+        << elfOf(craftedBlock({UsEnglish1252}, "040904E4", eightEntries(std::vector<std::string>(8))))
         << QStringList(8, QString());
 
     const std::string longText(200, 'x');
@@ -175,33 +175,33 @@ void VersionInfoTest::lookup_data()
     longExpected[vsFileVersion] = QString(127, 'x');
     longExpected[vsInternalName] = QString(127, 'y');
     QTest::newRow("200 characters cut to 127, 127 kept whole")
-        << elfOf(craftedBlock({kUsEnglish1252}, "040904E4", eightEntries(longTexts))) << longExpected;
+        << elfOf(craftedBlock({UsEnglish1252}, "040904E4", eightEntries(longTexts))) << longExpected;
 
     std::vector<VersionNode> lowerCase = eightEntries(textsFor("case"));
     lowerCase[1].key = "companyname";
     QTest::newRow("table key and entry names matched in any case")
-        << elfOf(craftedBlock({kUsEnglish1252}, "040904e4", lowerCase)) << expectedFor("case");
+        << elfOf(craftedBlock({UsEnglish1252}, "040904e4", lowerCase)) << expectedFor("case");
 
     std::vector<VersionNode> wide = eightEntries(textsFor("wide"));
     wide[1] = versionText("CompanyName", u"\u20AC caf\u00E9 \u03A9 \U0001F600");
     QTest::newRow("Windows-1252 characters kept, others become ?")
-        << elfOf(craftedBlock({kUsEnglish1252}, "040904E4", wide))
+        << elfOf(craftedBlock({UsEnglish1252}, "040904E4", wide))
         << withSlot(expectedFor("wide"), vsCompanyName, QStringLiteral("\u20AC caf\u00E9 ? ??"));
 
     QTest::newRow("no VarFileInfo") << elfOf(craftedBlock({}, "040904E4", eightEntries(textsFor("x")), false))
-                                    << kAllMissing;
+                                    << AllMissing;
     QTest::newRow("empty translation table")
-        << elfOf(craftedBlock({}, "040904E4", eightEntries(textsFor("x")))) << kAllMissing;
+        << elfOf(craftedBlock({}, "040904E4", eightEntries(textsFor("x")))) << AllMissing;
 
-    VersionBytes shortTranslation = craftedBlock({kUsEnglish1252}, "040904E4", eightEntries(textsFor("x")));
+    VersionBytes shortTranslation = craftedBlock({UsEnglish1252}, "040904E4", eightEntries(textsFor("x")));
     // Translation, the last node (36 bytes), keeps only the language half of its entry.
     shortTranslation[shortTranslation.size() - 34] = 2;
-    QTest::newRow("translation table of two bytes") << elfOf(shortTranslation) << kAllMissing;
+    QTest::newRow("translation table of two bytes") << elfOf(shortTranslation) << AllMissing;
 
-    QTest::newRow("empty file") << QByteArray() << kAllMissing;
-    QTest::newRow("text file") << QByteArray("FileVersion 1.0.5.1\n") << kAllMissing;
+    QTest::newRow("empty file") << QByteArray() << AllMissing;
+    QTest::newRow("text file") << QByteArray("FileVersion 1.0.5.1\n") << AllMissing;
     QTest::newRow("ELF without sections beyond the null one")
-        << patched(elfOf(programVersionBlock({1, 0, 5, 1})), kElfSectionCountAt, 1, 2) << kAllMissing;
+        << patched(elfOf(programVersionBlock({1, 0, 5, 1})), ElfSectionCountAt, 1, 2) << AllMissing;
 }
 
 void VersionInfoTest::lookup()
@@ -220,54 +220,52 @@ void VersionInfoTest::hostile_data()
     const QByteArray pe = fixture("versioned.exe");
     const QStringList peTexts = lookUp(pe);
     QTest::newRow("PE header offset past the end")
-        << patched(pe, kPeHeaderOffsetAt, 0x7FFFFFF0, 4) << kAllMissing;
+        << patched(pe, PeHeaderOffsetAt, 0x7FFFFFF0, 4) << AllMissing;
     QTest::newRow("PE header offset inside the DOS header")
-        << patched(pe, kPeHeaderOffsetAt, 2, 4) << kAllMissing;
+        << patched(pe, PeHeaderOffsetAt, 2, 4) << AllMissing;
     QTest::newRow("PE directory claims 131070 entries")
-        << patched(patched(pe, kPeRootIdCountAt, 0xFFFF, 2), kPeRootIdCountAt - 2, 0xFFFF, 2) << peTexts;
+        << patched(patched(pe, PeRootIdCountAt, 0xFFFF, 2), PeRootIdCountAt - 2, 0xFFFF, 2) << peTexts;
     QTest::newRow("PE name directory points back to the root")
-        << patched(pe, kPeNameEntryTargetAt, 0x80000000, 4) << kAllMissing;
+        << patched(pe, PeNameEntryTargetAt, 0x80000000, 4) << AllMissing;
     QTest::newRow("PE data address outside every section")
-        << patched(pe, kPeDataAddressAt, 0x90000000, 4) << kAllMissing;
+        << patched(pe, PeDataAddressAt, 0x90000000, 4) << AllMissing;
     QTest::newRow("PE data size past the file end, block intact")
-        << patched(pe, kPeDataSizeAt, 0x7FFFFFFF, 4) << peTexts;
-    QTest::newRow("PE data size shorter than the block")
-        << patched(pe, kPeDataSizeAt, 0x40, 4) << kAllMissing;
-    QTest::newRow("PE block length past its resource") << patched(pe, kPeBlock, 0xFFFF, 2) << kAllMissing;
-    QTest::newRow("PE block length zero") << patched(pe, kPeBlock, 0, 2) << kAllMissing;
+        << patched(pe, PeDataSizeAt, 0x7FFFFFFF, 4) << peTexts;
+    QTest::newRow("PE data size shorter than the block") << patched(pe, PeDataSizeAt, 0x40, 4) << AllMissing;
+    QTest::newRow("PE block length past its resource") << patched(pe, PeBlock, 0xFFFF, 2) << AllMissing;
+    QTest::newRow("PE block length zero") << patched(pe, PeBlock, 0, 2) << AllMissing;
 
     const QByteArray elf = elfOf(programVersionBlock({1, 0, 5, 1}));
     const quint32 blockSize = quint32(programVersionBlock({1, 0, 5, 1}).size());
     QTest::newRow("ELF section offset past the end")
-        << patched(elf, kElfBlockOffsetAt, 0xFFFFFFF0, 4) << kAllMissing;
+        << patched(elf, ElfBlockOffsetAt, 0xFFFFFFF0, 4) << AllMissing;
     QTest::newRow("ELF section size past the end")
-        << patched(elf, kElfBlockSizeAt, 0xFFFFFFF0, 4) << kAllMissing;
+        << patched(elf, ElfBlockSizeAt, 0xFFFFFFF0, 4) << AllMissing;
     const QStringList program{"", "", "1.0.5.1", "", "", "", "", "1.0.5.1"};
     QTest::newRow("ELF section count 65535, those past the end ignored")
-        << patched(elf, kElfSectionCountAt, 0xFFFF, 2) << program;
-    QTest::newRow("ELF name table index out of range") << patched(elf, kElfNamesIndexAt, 7, 2) << kAllMissing;
+        << patched(elf, ElfSectionCountAt, 0xFFFF, 2) << program;
+    QTest::newRow("ELF name table index out of range") << patched(elf, ElfNamesIndexAt, 7, 2) << AllMissing;
     QTest::newRow("ELF extended numbering with garbage")
-        << patched(patched(elf, kElfSectionCountAt, 0, 2), kElfNamesIndexAt, 0xFFFF, 2) << kAllMissing;
-    QTest::newRow("ELF cut inside the section headers") << elf.left(kElfSectionHeaders + 100) << kAllMissing;
+        << patched(patched(elf, ElfSectionCountAt, 0, 2), ElfNamesIndexAt, 0xFFFF, 2) << AllMissing;
+    QTest::newRow("ELF cut inside the section headers") << elf.left(ElfSectionHeaders + 100) << AllMissing;
 
-    const int block = kElfContents;
-    QTest::newRow("root length beyond the block") << patched(elf, block, blockSize + 4, 2) << kAllMissing;
-    QTest::newRow("root length below a header") << patched(elf, block, 5, 2) << kAllMissing;
+    const int block = ElfContents;
+    QTest::newRow("root length beyond the block") << patched(elf, block, blockSize + 4, 2) << AllMissing;
+    QTest::newRow("root length below a header") << patched(elf, block, 5, 2) << AllMissing;
     // The key VS_VERSION_INFO starts at +6; filling its terminator leaves no end within the root.
     QByteArray unterminated = elf;
     for (int at = block + 6; at < block + int(blockSize); at += 2)
         unterminated[at] = 'A';
-    QTest::newRow("root key without terminator") << unterminated << kAllMissing;
+    QTest::newRow("root key without terminator") << unterminated << AllMissing;
     // StringFileInfo follows the fixed part at 6 + 32 + 52 = 92 bytes into the block.
     QTest::newRow("StringFileInfo length zero stops the walk")
-        << patched(elf, block + 92, 0, 2) << kAllMissing;
-    QTest::newRow("StringFileInfo length past the root")
-        << patched(elf, block + 92, 0xFFFF, 2) << kAllMissing;
+        << patched(elf, block + 92, 0, 2) << AllMissing;
+    QTest::newRow("StringFileInfo length past the root") << patched(elf, block + 92, 0xFFFF, 2) << AllMissing;
     QTest::newRow("StringFileInfo shrunk to its header, its table read as a sibling")
-        << patched(elf, block + 92, 6 + 30, 2) << kAllMissing;
-    QTest::newRow("fixed part length past the root") << patched(elf, block + 2, 0xFFFF, 2) << kAllMissing;
+        << patched(elf, block + 92, 6 + 30, 2) << AllMissing;
+    QTest::newRow("fixed part length past the root") << patched(elf, block + 2, 0xFFFF, 2) << AllMissing;
 
-    VersionBytes lyingText = craftedBlock({kUsEnglish1252}, "040904E4", eightEntries(textsFor("lie")));
+    VersionBytes lyingText = craftedBlock({UsEnglish1252}, "040904E4", eightEntries(textsFor("lie")));
     QByteArray lying = elfOf(lyingText);
     const qsizetype fileVersion = lying.indexOf(QByteArray("F\0i\0l\0e\0V\0e\0r\0", 14));
     QVERIFY(fileVersion > 0);
@@ -306,7 +304,7 @@ void VersionInfoTest::everyTruncation()
         const QByteArray cut(image.constData(), length);
         readVersionStringsFromImage(cut, table);
         const QStringList texts = slotTexts(table);
-        if (texts != kAllMissing && texts != whole)
+        if (texts != AllMissing && texts != whole)
             QFAIL(qPrintable(QStringLiteral("cut at %1 reads %2").arg(length).arg(texts.join('|'))));
     }
 }
@@ -333,7 +331,7 @@ void VersionInfoTest::unreadableFiles()
     VersionApi::DWORD handle = 1;
     QCOMPARE(VersionApi::GetFileVersionInfoSizeA(fileName.constData(), &handle), 0u);
     QCOMPARE(handle, 0u);
-    QCOMPARE(slotTexts(GetVersionStrings(fileName)), kAllMissing);
+    QCOMPARE(slotTexts(GetVersionStrings(fileName)), AllMissing);
 }
 
 void VersionInfoTest::queryPath_data()
