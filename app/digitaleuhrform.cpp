@@ -2,6 +2,7 @@
 
 #include "about/about.h"
 #include "app/settings/settingsfile.h"
+#include "layout/screenplacement.h"
 #include "styles/style1panel.h"
 #include "styles/style2panel.h"
 #include "styles/style3panel.h"
@@ -10,15 +11,23 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 void FormServices::showErrorMessage(QWidget *window, const QString &message)
 {
     QMessageBox::critical(window, QStringLiteral("Zentiq"), message);
+}
+
+bool FormServices::platformKnowsWindowPosition()
+{
+    return platformReportsWindowPosition(QGuiApplication::platformName());
 }
 
 TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services) : m_services(std::move(services))
@@ -97,13 +106,18 @@ void TfrmDigitaleUhrForm::createMenu()
     menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
 }
 
-bool TfrmDigitaleUhrForm::runSettingsStep(const std::function<void()> &step)
+bool TfrmDigitaleUhrForm::runSettingsStep(const std::function<void()> &step, const QString &consequence)
 {
     try {
         step();
         return true;
     } catch (const SettingsError &error) {
-        m_services.reportError(this, error.message());
+        // A settings file that fails once fails the same way at every later use; the user
+        // hears of it once.
+        if (!m_settingsErrorReported) {
+            m_settingsErrorReported = true;
+            m_services.reportError(this, error.message() + QStringLiteral("\n\n") + consequence);
+        }
         return false;
     }
 }
@@ -114,14 +128,21 @@ void TfrmDigitaleUhrForm::FormCreate()
     CurrentStyle = StyleAll;
     int top = 1;
     int left = 1;
-    const bool read = runSettingsStep([&] {
-        const IniFile settings(settingsPath());
-        CurrentStyle = settings.readInteger(CommonSection, QStringLiteral("Style"), StyleAll);
-        top = settings.readInteger(CommonSection, QStringLiteral("Top"), 1);
-        left = settings.readInteger(CommonSection, QStringLiteral("Left"), 1);
-    });
-    if (!read)
-        return;
+    // A file that cannot be read counts as missing, so the window still gets its layout.
+    const bool read = runSettingsStep(
+        [&] {
+            const IniFile settings(settingsPath());
+            CurrentStyle =
+                knownStyleCode(settings.readInteger(CommonSection, QStringLiteral("Style"), StyleAll));
+            top = settings.readInteger(CommonSection, QStringLiteral("Top"), 1);
+            left = settings.readInteger(CommonSection, QStringLiteral("Left"), 1);
+        },
+        QStringLiteral("The clock starts in its default style and place."));
+    if (!read) {
+        CurrentStyle = StyleAll;
+        top = 1;
+        left = 1;
+    }
     m_storedPosition = QPoint(left, top);
     m_framePlacementPending = true;
     move(m_storedPosition);
@@ -144,20 +165,32 @@ void TfrmDigitaleUhrForm::FormPaint()
 
 void TfrmDigitaleUhrForm::FormClose()
 {
+    // Where the platform keeps the window's place to itself, the stored one stays as it is
+    // rather than being overwritten with a meaningless reading.
+    if (!m_services.windowPositionKnown())
+        return;
     const QPoint corner = pos();
-    runSettingsStep([&] {
-        IniFile settings(settingsPath());
-        settings.writeInteger(CommonSection, QStringLiteral("Top"), corner.y());
-        settings.writeInteger(CommonSection, QStringLiteral("Left"), corner.x());
-    });
+    runSettingsStep(
+        [&] {
+            IniFile settings(settingsPath());
+            settings.writeInteger(CommonSection, QStringLiteral("Top"), corner.y());
+            settings.writeInteger(CommonSection, QStringLiteral("Left"), corner.x());
+        },
+        NotRemembered);
 }
 
 void TfrmDigitaleUhrForm::setVisible(bool visible)
 {
     // The first show lays the window out before it exists on the screen, so the window system
     // first sees it at its final size and the invisible animation costs no round trips.
-    if (visible && !testAttribute(Qt::WA_WState_Created))
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
         FormShow();
+        // Now that the window has its size, a stored place off every screen gives way.
+        if (m_framePlacementPending) {
+            m_storedPosition = reachablePlace();
+            move(m_storedPosition);
+        }
+    }
     QMainWindow::setVisible(visible);
 }
 
@@ -173,6 +206,19 @@ void TfrmDigitaleUhrForm::showEvent(QShowEvent *event)
         m_framePlacementPending = false;
         windowHandle()->setFramePosition(m_storedPosition);
     }
+}
+
+QPoint TfrmDigitaleUhrForm::reachablePlace() const
+{
+    // The frame's margins are not known before the window manager has framed the window; they
+    // are estimated on the generous side, the title bar's height from the style.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    constexpr int Border = 8;
+    const QRect frame(m_storedPosition, size() + QSize(2 * Border, titleBar + Border));
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return reachableFramePosition(frame, titleBar, areas);
 }
 
 void TfrmDigitaleUhrForm::paintEvent(QPaintEvent *event)
@@ -267,12 +313,13 @@ void TfrmDigitaleUhrForm::selectStyle(qint32 styleCode)
 
 void TfrmDigitaleUhrForm::ApplyStyle()
 {
-    const bool stored = runSettingsStep([&] {
-        IniFile settings(settingsPath());
-        settings.writeInteger(CommonSection, QStringLiteral("Style"), CurrentStyle);
-    });
-    if (!stored)
-        return;
+    // A style that cannot be stored is still shown.
+    runSettingsStep(
+        [&] {
+            IniFile settings(settingsPath());
+            settings.writeInteger(CommonSection, QStringLiteral("Style"), CurrentStyle);
+        },
+        NotRemembered);
 
     // A style command handled inside this run's event processing runs to its end and sizes the
     // window for the style finally shown; this run then steps aside.

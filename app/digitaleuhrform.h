@@ -36,8 +36,11 @@ struct FormServices
     const Clock *clock = &localClock();
     // Shows an error that ended a handler; the program goes on running.
     std::function<void(QWidget *window, const QString &message)> reportError = showErrorMessage;
+    // Whether pos() tells where the window really is.
+    std::function<bool()> windowPositionKnown = platformKnowsWindowPosition;
 
     static void showErrorMessage(QWidget *window, const QString &message);
+    static bool platformKnowsWindowPosition();
 };
 
 class TfrmDigitaleUhrForm : public QMainWindow, private TickTarget, private AnimatedWindow
@@ -78,11 +81,15 @@ private:
     void FormClose();
     void ApplyStyle();
     void selectStyle(qint32 styleCode);
-    // Runs a handler's use of the settings file; an error ends it and is reported.
-    bool runSettingsStep(const std::function<void()> &step);
+    // Runs a handler's use of the settings file; an error ends that use and, the first time in
+    // the run, is reported together with what it means for the user.
+    bool runSettingsStep(const std::function<void()> &step, const QString &consequence);
+    QPoint reachablePlace() const;
 
     // The settings file's one section.
     static inline const QString CommonSection = QStringLiteral("Common");
+    static inline const QString NotRemembered =
+        QStringLiteral("The clock goes on, but its style and place will not be remembered.");
 
     // TickTarget
     void updateStyle(int panel, int hour, int minute, int second) override;
@@ -107,6 +114,7 @@ private:
     QPoint m_storedPosition;
     QSize m_windowSize; // as this program last set it; see ApplyStyle
     bool m_framePlacementPending = false;
+    bool m_settingsErrorReported = false;
     // Counts ApplyStyle runs, so a run that a nested style command overtook can step aside.
     quint64 m_styleRuns = 0;
     quint64 m_activeStyleRun = 0;

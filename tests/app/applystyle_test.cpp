@@ -38,7 +38,7 @@ private slots:
     void laterShowOrPaintChangesNothing();
     void commandDuringAnimationSizesForFinalStyle_data();
     void commandDuringAnimationSizesForFinalStyle();
-    void settingsFailureIsReportedAndEndsCommand();
+    void settingsFailureIsReportedOnceAndStyleStillShown();
 };
 
 void ApplyStyleTest::firstShowLaysOutStoredStyle()
@@ -162,13 +162,12 @@ void ApplyStyleTest::commandDuringAnimationSizesForFinalStyle()
     QCOMPARE(fileText(settingsPath()), QByteArray("[Common]\r\nStyle=2\r\n"));
 }
 
-void ApplyStyleTest::settingsFailureIsReportedAndEndsCommand()
+void ApplyStyleTest::settingsFailureIsReportedOnceAndStyleStillShown()
 {
     ClockWindowFixture fixture;
     auto &window = fixture.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QSize before = window.clientSize();
 
     // A regular file where the settings folder should be.
     const QString folder = QFileInfo(settingsPath()).absolutePath();
@@ -178,11 +177,19 @@ void ApplyStyleTest::settingsFailureIsReportedAndEndsCommand()
     blocker.close();
 
     window.mnuStyle3Click();
-    QCOMPARE(fixture.reportedErrors(),
-             QStringList{QStringLiteral("Could not create directory \"%1\"").arg(folder)});
+    QCOMPARE(fixture.reportedErrors().size(), 1);
+    const QString message = fixture.reportedErrors().constFirst();
+    QVERIFY2(message.contains(folder), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("will not be remembered")), qPrintable(message));
     QCOMPARE(window.currentStyle(), 3);
-    QCOMPARE(window.clientSize(), before); // the command ended at the write
-    QVERIFY(panel(window, 1)->isVisible());
+    QCOMPARE(window.clientSize(), panel(window, 3)->size()); // laid out all the same
+    QVERIFY(panel(window, 3)->isVisible());
+    QVERIFY(!panel(window, 1)->isVisible());
+
+    window.mnuStyle1Click();
+    window.close();
+    QCOMPARE(fixture.reportedErrors().size(), 1); // the same fault is not reported again
+    QCOMPARE(window.clientSize(), panel(window, 1)->size());
 }
 
 QTEST_MAIN(ApplyStyleTest)

@@ -9,9 +9,18 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
+
+void writeSettingsText(const QByteArray &text)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).absolutePath()));
+    QFile settings(settingsPath());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    QCOMPARE(settings.write(text), text.size());
+}
 
 QByteArray settingsText()
 {
@@ -34,6 +43,10 @@ private slots:
     void menuItemsRunTheirHandlers();
     void aboutOpensModalDialog();
     void closeStoresPosition();
+    void closeLeavesPositionThatPlatformCannotTell();
+    void unreadableSettingsStillLayOutTheWindow();
+    void offScreenPositionComesOnScreen_data();
+    void offScreenPositionComesOnScreen();
 };
 
 void MainWindowTest::captionAndMenuTree()
@@ -112,8 +125,13 @@ void MainWindowTest::creationReadsSettings_data()
     QTest::newRow("no file: all styles at 1, 1") << QByteArray() << qint32(999) << QPoint(1, 1);
     QTest::newRow("stored style and position")
         << QByteArray("[Common]\r\nStyle=3\r\nTop=200\r\nLeft=300\r\n") << qint32(3) << QPoint(300, 200);
-    QTest::newRow("unknown code taken as it is")
-        << QByteArray("[common]\nstyle=42\n") << qint32(42) << QPoint(1, 1);
+    QTest::newRow("unknown code 42 reads as all styles")
+        << QByteArray("[common]\nstyle=42\n") << qint32(999) << QPoint(1, 1);
+    QTest::newRow("unknown code 0 reads as all styles")
+        << QByteArray("[Common]\r\nStyle=0\r\n") << qint32(999) << QPoint(1, 1);
+    QTest::newRow("unknown code 7 reads as all styles")
+        << QByteArray("[Common]\r\nStyle=7\r\n") << qint32(999) << QPoint(1, 1);
+    QTest::newRow("hidden code 6 kept") << QByteArray("[Common]\r\nStyle=6\r\n") << qint32(6) << QPoint(1, 1);
     QTest::newRow("position beyond every screen")
         << QByteArray("[Common]\r\nTop=-5000\r\nLeft=90000\r\n") << qint32(999) << QPoint(90000, -5000);
 }
@@ -190,6 +208,79 @@ void MainWindowTest::closeStoresPosition()
     QTRY_COMPARE(window.pos(), QPoint(-40, 25));
     window.close();
     QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=999\r\nTop=25\r\nLeft=-40\r\n"));
+}
+
+void MainWindowTest::closeLeavesPositionThatPlatformCannotTell()
+{
+    TemporaryConfigHome config;
+    writeSettingsText("[Common]\r\nStyle=2\r\nTop=200\r\nLeft=300\r\n");
+    FormServices services;
+    services.windowPositionKnown = [] { return false; };
+    TfrmDigitaleUhrForm window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(-3, -30);
+    window.close();
+    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=2\r\nTop=200\r\nLeft=300\r\n"));
+}
+
+void MainWindowTest::unreadableSettingsStillLayOutTheWindow()
+{
+    TemporaryConfigHome config;
+    QVERIFY(QDir().mkpath(settingsPath())); // a folder where the file should be
+    QStringList errors;
+    FormServices services;
+    services.reportError = [&](QWidget *, const QString &message) { errors << message; };
+    TfrmDigitaleUhrForm window(services);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.constFirst().contains(settingsPath()), qPrintable(errors.constFirst()));
+    QCOMPARE(window.currentStyle(), 999);
+    QCOMPARE(window.pos(), QPoint(1, 1));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.clientSize(), QSize(680, 592)); // every panel, arranged
+    window.close();
+    QCOMPARE(errors.size(), 1); // the writes fail the same way, unreported
+    QVERIFY(QFileInfo(settingsPath()).isDir());
+}
+
+void MainWindowTest::offScreenPositionComesOnScreen_data()
+{
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("far right and below") << QPoint(100000, 100000) << false;
+    QTest::newRow("far left and above") << QPoint(-100000, -100000) << false;
+    QTest::newRow("title bar above the screen") << QPoint(20, -200) << false;
+    QTest::newRow("on screen") << QPoint(40, 30) << true;
+    QTest::newRow("partly off to the right, title bar grippable") << QPoint(-100, 40) << true;
+}
+
+void MainWindowTest::offScreenPositionComesOnScreen()
+{
+    QFETCH(QPoint, stored);
+    QFETCH(bool, kept);
+    TemporaryConfigHome config;
+    writeSettingsText(QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n")
+                          .arg(stored.y())
+                          .arg(stored.x())
+                          .toLatin1());
+    FormServices services;
+    TfrmDigitaleUhrForm window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    if (kept) {
+        QCOMPARE(window.frameGeometry().topLeft(), stored);
+    } else {
+        QVERIFY2(screen.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("window at %1,%2 %3x%4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -31,10 +34,15 @@ private slots:
     void firstStartStoresStyleAndCloseStoresPosition();
     void opensAtStoredPositionInStoredStyle();
     void menuClickChangesStyle();
+    void offScreenStoredPositionOpensOnScreen();
+    void readOnlySettingsFolderStillShowsTheClock();
 
 private:
     // Starts the clock and waits until its window is mapped; returns the window id.
     qulonglong startClock();
+    // Starts the clock, run through the given command (empty: directly), without waiting.
+    bool launchClock(const QStringList &runner = {});
+    qulonglong waitForWindow(const QString &title) const;
     void closeClock(qulonglong window);
     QString settingsFile() const { return m_config->filePath(QStringLiteral("zentiq/INIFILE.INI")); }
     void writeSettings(const QByteArray &text);
@@ -63,18 +71,28 @@ void EndToEndTest::cleanup()
 
 qulonglong EndToEndTest::startClock()
 {
+    return launchClock() ? waitForWindow(Caption) : 0;
+}
+
+bool EndToEndTest::launchClock(const QStringList &runner)
+{
     m_clock = std::make_unique<QProcess>();
     QProcessEnvironment env = m_session->environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
     m_clock->setProcessEnvironment(env);
     m_clock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_clock->start(QStringLiteral(ZENTIQ_EXECUTABLE), {});
-    if (!m_clock->waitForStarted(5000))
-        return 0;
+    QStringList command = runner;
+    command << QStringLiteral(ZENTIQ_EXECUTABLE);
+    m_clock->start(command.takeFirst(), command);
+    return m_clock->waitForStarted(5000);
+}
+
+qulonglong EndToEndTest::waitForWindow(const QString &title) const
+{
     qulonglong window = 0;
     QElapsedTimer waited;
     waited.start();
-    while (!(window = m_session->findWindow(Caption)) && waited.elapsed() < WindowTimeoutMs)
+    while (!(window = m_session->findWindow(title)) && waited.elapsed() < WindowTimeoutMs)
         QTest::qWait(50);
     return window;
 }
@@ -171,6 +189,62 @@ void EndToEndTest::menuClickChangesStyle()
     QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=1\r\n"),
                               WindowTimeoutMs);
     closeClock(window);
+}
+
+void EndToEndTest::offScreenStoredPositionOpensOnScreen()
+{
+    // As left behind by a monitor that is no longer there.
+    writeSettings("[Common]\r\nStyle=2\r\nTop=100000\r\nLeft=100000\r\n");
+    const qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect frame(m_session->frameTopLeft(window), m_session->clientGeometry(window).bottomRight());
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("frame from %1,%2 to %3,%4")
+                                                    .arg(frame.left())
+                                                    .arg(frame.top())
+                                                    .arg(frame.right())
+                                                    .arg(frame.bottom())));
+    closeClock(window);
+    // The place it was brought to is the one stored.
+    QCOMPARE(fileText(settingsFile()), QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n")
+                                           .arg(frame.top())
+                                           .arg(frame.left())
+                                           .toLatin1());
+}
+
+void EndToEndTest::readOnlySettingsFolderStillShowsTheClock()
+{
+    const QByteArray stored("[Common]\r\nStyle=2\r\nTop=100\r\nLeft=100\r\n");
+    writeSettings(stored);
+    const QString folder = QFileInfo(settingsFile()).absolutePath();
+    // Readable for everyone, writable for nobody but its owner, who may write anything.
+    QVERIFY(QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder,
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::ReadOther));
+    QStringList runner;
+    if (geteuid() == 0) // for root no permission bites: run the clock as an ordinary user
+        runner = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                  QStringLiteral("--clear-groups"), QStringLiteral("--")};
+    QVERIFY(launchClock(runner));
+
+    // The one message comes before the window; answering it lets the clock show.
+    const qulonglong message = waitForWindow(QStringLiteral("Zentiq"));
+    QVERIFY2(message, "no message about the settings file");
+    m_session->run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(message)});
+    const qulonglong window = waitForWindow(Caption);
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
+    const int menuBarHeight = m_session->clientGeometry(window).height() - 120;
+    QVERIFY2(menuBarHeight >= 15 && menuBarHeight <= 40, qPrintable(QString::number(menuBarHeight)));
+    QCOMPARE(m_session->findWindow(QStringLiteral("Zentiq")), 0ull);
+
+    closeClock(window); // its failing write stays silent: no second message holds the close up
+    QCOMPARE(fileText(settingsFile()), stored);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)
