@@ -1,7 +1,8 @@
-# The two commands of the README.
-#   make run   installs what is missing, builds and starts the clock
-#   make test  installs what is missing, builds and runs every test
-.PHONY: run test build
+# The commands of the README.
+#   make run      installs what is missing, builds and starts the clock
+#   make test     installs what is missing, builds and runs every test
+#   make package  installs what is missing, builds and writes build/zentiq_<version>_<arch>.deb
+.PHONY: run test build package
 
 JOBS ?= $(shell nproc)
 
@@ -16,3 +17,6 @@ run: build
 test:
 	scripts/install-deps
 	scripts/test-all
+
+package: build
+	cmake --build build --target package

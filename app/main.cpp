@@ -1,11 +1,27 @@
+#include "app/commandline.h"
 #include "app/digitaleuhrform.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Options are answered before the window system is reached, so --help and --version work on
+    // a plain terminal.
+    if (argc > 1) {
+        const QCoreApplication core(argc, argv);
+        const CommandLineAnswer answer = answerCommandLine(QCoreApplication::arguments(), ownFileVersion());
+        if (!answer.startClock) {
+            std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+            std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+            return answer.exitCode;
+        }
+    }
     QApplication app(argc, argv);
+    // Task bars match the window with its desktop entry and icon through this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENTIQ_APP_ID));
     app.setWindowIcon(QIcon(QStringLiteral(":/about/lamps.bmp")));
     TfrmDigitaleUhrForm frmDigitaleUhrForm;
     frmDigitaleUhrForm.show();

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Draws every picture of the clock and writes them as BMP files under assets/.
+"""Draws every picture of the clock and writes them as BMP files under assets/, and the
+program's icon for the desktop as PNG files of each theme size and one SVG under assets/icons/.
 
     /usr/bin/python3 tools/draw_pictures.py [--preview DIR]
 
 The pictures are drawn from shapes and fixed seeds only, so a rerun writes the same
 files. A speed button leaves out every glyph pixel that has the colour of the bottom-left
 pixel, so each picture is checked here for that colour and for how many pixels share it.
-With --preview, enlarged PNG copies and a contact sheet are written to DIR as well.
+With --preview, enlarged PNG copies and contact sheets (sheet.png, icons.png) are written to
+DIR as well.
 """
 
 import argparse
@@ -355,37 +357,139 @@ def style5_tile(kind, pale):
     return img
 
 
-# ---------------------------------------------------------------- About: the lamp picture
+# ---------------------------------------------------------------- About: the lamp picture, the icon
+
+
+# Four columns of 2, 4, 3 and 4 lamps on one bottom line, bit value 1 at the bottom; the lit
+# rows read 1, 2, 5, 2, that is 12:52. The About picture and the program's icon share it.
+LAMP_COLUMNS = ((2, {0}), (4, {1}), (3, {0, 2}), (4, {1}))
+# (body from upper left to lower right, rim the same way, highlight) of a lit and a dark lamp
+LAMP_LOOK = {
+    True: (((236, 40, 36), (196, 0, 6)), ((250, 110, 96), (150, 0, 8)), (255, 200, 190)),
+    False: (((72, 72, 72), (48, 48, 48)), ((150, 150, 150), (112, 112, 112)), (92, 92, 92)),
+}
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def lamp_places(size):
+    """(left, top, diameter, lit) of every lamp in a square picture of size pixels.
+
+    Lamps sit on a grid a quarter of the picture wide with a gap of an eighth of a cell, at
+    least one pixel, the block centred (a spare pixel goes to the left and top); at 32 pixels
+    that is the About picture's grid of 8 with lamps of 7.
+    """
+    pitch = size // 4
+    d = pitch - max(1, int(pitch / 8 + 0.5))
+    off = (size - (3 * pitch + d) + 1) // 2
+    for col, (count, on) in enumerate(LAMP_COLUMNS):
+        for row in range(count):  # row 0 is the bottom lamp
+            yield off + col * pitch, off + (3 - row) * pitch, d, row in on
 
 
 def about_lamps():
     img = new_rgb(32, 32, (0, 0, 0))
-    heights = (2, 4, 3, 4)
-    # bit values 1 at the bottom: 1, 2, 5, 2 reads 12:52
-    lit = ({0}, {1}, {0, 2}, {1})
-    pitch, d = 8, 7
-    for col, (count, on) in enumerate(zip(heights, lit)):
-        for row in range(count):  # row 0 is the bottom lamp
-            ox, oy = 1 + col * pitch, 32 - (row + 1) * pitch + 1
-            small_lamp(img, ox, oy, d, row in on)
+    for ox, oy, d, lit in lamp_places(32):
+        small_lamp(img, ox, oy, d, lit)
     return img
 
 
 def small_lamp(img, ox, oy, d, lit):
+    """A lamp drawn pixel by pixel: a one-pixel rim and a one-pixel highlight."""
+    body, rim, spot = LAMP_LOOK[lit]
     c = d / 2
     cells = {(x, y) for y in range(d) for x in range(d) if math.hypot(x + 0.5 - c, y + 0.5 - c) <= c}
     for x, y in cells:
         edge = any((x + dx, y + dy) not in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
         t = clamp((x + y) / (2 * (d - 1)))
-        if lit:
-            colour = lerp((236, 40, 36), (196, 0, 6), t) if not edge else lerp((250, 110, 96), (150, 0, 8), t)
-            if (x, y) == (2, 2):
-                colour = (255, 200, 190)
-        else:
-            colour = lerp((150, 150, 150), (112, 112, 112), t) if edge else lerp((72, 72, 72), (48, 48, 48), t)
-            if (x, y) == (2, 2):
-                colour = (92, 92, 92)
+        colour = lerp(*(rim if edge else body), t)
+        if (x, y) == (2, 2):
+            colour = spot
         img.putpixel((ox + x, oy + y), to_rgb(colour))
+
+
+def smooth_lamp(img, ox, oy, d, lit, n=8):
+    """The same lamp at any diameter: rim a seventh of it, highlight where the pixel (2, 2) of
+    the seven-pixel lamp is, edges anti-aliased against the black ground by n x n samples."""
+    body, rim, spot = LAMP_LOOK[lit]
+    r = d / 2
+    cx, cy = ox + r, oy + r
+    rim_width = d / 7
+    sx, sy = ox + d * 2.5 / 7, oy + d * 2.5 / 7
+    spot_radius = max(d / 10, 0.5)
+    for y in range(oy, oy + d):
+        for x in range(ox, ox + d):
+            total = [0.0, 0.0, 0.0]
+            for j in range(n):
+                for i in range(n):
+                    u, v = x + (i + 0.5) / n, y + (j + 0.5) / n
+                    dist = math.hypot(u - cx, v - cy)
+                    if dist > r:
+                        continue  # black ground: adds nothing
+                    t = clamp(((u - ox) + (v - oy)) / (2 * d))
+                    if dist > r - rim_width:
+                        colour = lerp(*rim, t)
+                    else:
+                        colour = lerp(*body, t)
+                        colour = lerp(colour, spot, math.exp(-((math.hypot(u - sx, v - sy) / spot_radius) ** 2)))
+                    total = [a + b for a, b in zip(total, colour)]
+            img.putpixel((x, y), to_rgb(tuple(a / (n * n) for a in total)))
+
+
+def icon(size):
+    """The program's icon at one size, each drawn for its own pixel grid rather than scaled.
+    At 32 pixels it is the About picture itself, the program's 32 x 32 icon."""
+    if size == 32:
+        return about_lamps()
+    img = new_rgb(size, size, (0, 0, 0))
+    for ox, oy, d, lit in lamp_places(size):
+        smooth_lamp(img, ox, oy, d, lit)
+    return img
+
+
+def icon_svg():
+    """The icon as a scalable picture on the 32-pixel grid of the About picture."""
+    body_ids = {True: "litBody", False: "darkBody"}
+    rim_ids = {True: "litRim", False: "darkRim"}
+
+    def hexc(c):
+        return "#%02x%02x%02x" % c
+
+    def diagonal(name, pair):
+        a, b = pair
+        return (
+            f'    <linearGradient id="{name}" x1="0" y1="0" x2="1" y2="1">'
+            f'<stop offset="0" stop-color="{hexc(a)}"/><stop offset="1" stop-color="{hexc(b)}"/></linearGradient>'
+        )
+
+    defs = []
+    for lit in (True, False):
+        body, rim, spot = LAMP_LOOK[lit]
+        defs.append(diagonal(rim_ids[lit], rim))
+        defs.append(diagonal(body_ids[lit], body))
+        defs.append(
+            f'    <radialGradient id="{"litSpot" if lit else "darkSpot"}">'
+            f'<stop offset="0" stop-color="{hexc(spot)}"/>'
+            f'<stop offset="1" stop-color="{hexc(spot)}" stop-opacity="0"/></radialGradient>'
+        )
+    lamps = []
+    for ox, oy, d, lit in lamp_places(32):
+        r = d / 2
+        cx, cy = ox + r, oy + r
+        spot = "litSpot" if lit else "darkSpot"
+        lamps.append(
+            f'  <circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="url(#{rim_ids[lit]})"/>'
+            f'<circle cx="{cx:g}" cy="{cy:g}" r="{r - d / 7:g}" fill="url(#{body_ids[lit]})"/>'
+            f'<circle cx="{ox + d * 2.5 / 7:g}" cy="{oy + d * 2.5 / 7:g}" r="1.2" fill="url(#{spot})"/>'
+        )
+    return "\n".join(
+        ['<?xml version="1.0" encoding="UTF-8"?>',
+         '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
+         "  <defs>"]
+        + defs
+        + ["  </defs>", '  <rect width="32" height="32" fill="#000000"/>']
+        + lamps
+        + ["</svg>", ""]
+    )
 
 
 # ---------------------------------------------------------------- the list of pictures
@@ -501,8 +605,27 @@ def write_all(preview):
         assert file_bits(path) == (bits, 0), f"{name}: written as {file_bits(path)}"
         print(f"{name:34} {img.width:3}x{img.height:<3} {bits:2}-bit  bottom-left {str(corner):15} {same:5} px = {fraction:6.2%}")
         made.append((name, img))
+    icons = write_icons()
     if preview:
         write_previews(preview, made)
+        write_icon_sheet(preview, icons)
+
+
+def write_icons():
+    folder = os.path.join(ASSETS, "icons")
+    os.makedirs(folder, exist_ok=True)
+    icons = []
+    for size in ICON_SIZES:
+        img = icon(size)
+        assert img.size == (size, size) and img.mode == "RGB", f"icon {size}: {img.size} {img.mode}"
+        name = f"icons/{size}x{size}.png"
+        img.save(os.path.join(ASSETS, name), "PNG")
+        print(f"{name:34} {size:3}x{size:<3} 24-bit")
+        icons.append(img)
+    with open(os.path.join(folder, "scalable.svg"), "w", encoding="utf-8") as f:
+        f.write(icon_svg())
+    print("icons/scalable.svg")
+    return icons
 
 
 # ---------------------------------------------------------------- previews
@@ -561,6 +684,23 @@ def write_previews(folder, made):
         y += max(c.height for c in r) + gap
     sheet.save(os.path.join(folder, "sheet.png"))
     print(f"previews in {folder}")
+
+
+def write_icon_sheet(folder, icons):
+    """Every icon at its own size and four times enlarged, on a light and on a dark ground."""
+    gap = 12
+    width = gap + sum(img.width * 5 + 2 * gap for img in icons)
+    height = 2 * (gap + 256 * 4 + gap)
+    sheet = new_rgb(width, height, (236, 236, 236))
+    sheet.paste((60, 60, 60), (0, height // 2, width, height))
+    for half in (0, 1):
+        x = gap
+        top = half * height // 2 + gap
+        for img in icons:
+            sheet.paste(img, (x, top))
+            sheet.paste(enlarged(img, 4), (x + img.width + gap, top))
+            x += img.width * 5 + 2 * gap
+    sheet.save(os.path.join(folder, "icons.png"))
 
 
 def main():

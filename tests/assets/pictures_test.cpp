@@ -92,7 +92,9 @@ private slots:
     void everyStoredPictureIsChecked();
     void hourWordLeavesItsOuterColumnsToTheBackground();
     void styleTwoCornersAreFivePixelsOfMagenta();
-    void aboutLampsReadTwelveFiftyTwo();
+    void lampsReadTwelveFiftyTwo_data();
+    void lampsReadTwelveFiftyTwo();
+    void desktopIconOf32PixelsIsTheAboutPicture();
 };
 
 void PicturesTest::picture_data()
@@ -241,25 +243,61 @@ void PicturesTest::styleTwoCornersAreFivePixelsOfMagenta()
     }
 }
 
-void PicturesTest::aboutLampsReadTwelveFiftyTwo()
+void PicturesTest::lampsReadTwelveFiftyTwo_data()
 {
-    // Four columns of lamps on a common bottom line, bit value 1 at the bottom; a lit lamp
-    // is red at its centre.
-    const QImage image(QStringLiteral(":/about/lamps.bmp"));
-    QVERIFY(!image.isNull());
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("About picture") << QStringLiteral(":/about/lamps.bmp") << 32;
+    // The desktop icons, each drawn for its own size from the same design.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString name = QStringLiteral("%1x%1.png").arg(size);
+        QTest::newRow(qPrintable(QStringLiteral("desktop icon ") + name))
+            << QStringLiteral(ZENTIQ_ICONS_DIR "/") + name << size;
+    }
+}
+
+void PicturesTest::lampsReadTwelveFiftyTwo()
+{
+    QFETCH(QString, path);
+    QFETCH(int, size);
+
+    // Four columns of lamps on a common bottom line, bit value 1 at the bottom, on a grid of
+    // 8 pixels at 32; a lit lamp is red at its centre, where no lamp is the ground is black.
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY(!image.hasAlphaChannel());
+    const auto centre = [&](int column, int row) {
+        const double scale = size / 32.0;
+        return image.pixelColor(int((column * 8 + 4.5) * scale), int((28.5 - row * 8) * scale));
+    };
     const int lampsInColumn[] = {2, 4, 3, 4};
     QString digits;
     for (int column = 0; column < 4; ++column) {
         int digit = 0;
-        for (int row = 0; row < lampsInColumn[column]; ++row) {
-            const QColor centre = image.pixelColor(1 + column * 8 + 3, 32 - (row + 1) * 8 + 1 + 3);
-            QVERIFY2(centre != Qt::black, "a lamp is missing");
-            if (centre.red() > 2 * centre.green() && centre.red() > 120)
+        for (int row = 0; row < 4; ++row) {
+            const QColor colour = centre(column, row);
+            if (row >= lampsInColumn[column]) {
+                QCOMPARE(colour, QColor(Qt::black));
+                continue;
+            }
+            QVERIFY2(colour != Qt::black, "a lamp is missing");
+            if (colour.red() > 2 * colour.green() && colour.red() > 120)
                 digit |= 1 << row;
         }
         digits += QString::number(digit);
     }
     QCOMPARE(digits, QStringLiteral("1252"));
+}
+
+void PicturesTest::desktopIconOf32PixelsIsTheAboutPicture()
+{
+    // The program's 32 x 32 icon is the About picture, pixel for pixel.
+    const QImage icon(QStringLiteral(ZENTIQ_ICONS_DIR "/32x32.png"));
+    const QImage about(QStringLiteral(":/about/lamps.bmp"));
+    QVERIFY(!icon.isNull() && !about.isNull());
+    QCOMPARE(icon.convertToFormat(QImage::Format_RGB32), about.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_GUILESS_MAIN(PicturesTest)

@@ -1,0 +1,74 @@
+#include "app/commandline.h"
+
+#include "about/version/versioninfo.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kProgramName = QStringLiteral("Zentiq");
+
+// The options QGuiApplication and QApplication take for themselves (qt6options(7)), minus the
+// Windows-only ones and the QML debugger.
+struct ToolkitOption
+{
+    const char *name;
+    bool takesValue;
+};
+
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},        {"qwindowtitle", true},  {"session", true},
+    {"display", true},         {"geometry", true},           {"style", true},         {"stylesheet", true},
+    {"reverse", false},        {"widgetcount", false},
+};
+
+} // namespace
+
+CommandLineAnswer answerCommandLine(const QStringList &arguments, const QString &version)
+{
+    QCommandLineParser parser;
+    // Qt's options are words after a single dash; "-hv" is then one unknown word, not -h -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("A desktop binary clock: shows the local time in one of five binary notations.\n"
+                       "Without options it opens its window. Qt's own options, such as -platform and\n"
+                       "-style, are passed on to Qt."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help and exits."));
+    const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")},
+                                         QStringLiteral("Displays the version and exits."));
+    parser.addOption(help);
+    parser.addOption(showVersion);
+    for (const ToolkitOption &toolkit : kToolkitOptions) {
+        QCommandLineOption option(QLatin1String(toolkit.name), QString(),
+                                  toolkit.takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const QString program = QFileInfo(arguments.value(0)).fileName();
+    const auto failure = [&](const QString &text) {
+        return CommandLineAnswer{false, 1, QString(),
+                                 QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, text)};
+    };
+    if (!parser.parse(arguments))
+        return failure(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return failure(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help))
+        return {false, 0, parser.helpText(), QString()};
+    if (parser.isSet(showVersion))
+        return {false, 0, QStringLiteral("%1 %2\n").arg(kProgramName, version), QString()};
+    return {};
+}
+
+QString ownFileVersion()
+{
+    const TVersionStrings strings =
+        GetVersionStrings(QFile::encodeName(QCoreApplication::applicationFilePath()));
+    return versionSlotText(strings, vsFileVersion);
+}
