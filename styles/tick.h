@@ -9,6 +9,13 @@
 constexpr qint32 StyleAll = 999;
 constexpr int PanelCount = 5;
 
+// A style code read from the settings file. One that no menu item selects (0, 7, 1000) would leave
+// the window without a panel at every start, so it reads as StyleAll, as a missing one does.
+constexpr qint32 storedStyleCode(qint32 stored)
+{
+    return (stored >= 1 && stored <= 6) || stored == StyleAll ? stored : StyleAll;
+}
+
 constexpr bool styleShowsPanel(qint32 styleCode, int panel)
 {
     return styleCode == panel || styleCode == StyleAll;

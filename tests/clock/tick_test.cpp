@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -52,6 +53,8 @@ private slots:
     void changes();
     void nestedTickFindsNoChange();
     void styleReadAfreshForEachPanel();
+    void storedStyleCodes_data();
+    void storedStyleCodes();
 };
 
 void TickTest::dispatch_data()
@@ -181,6 +184,29 @@ void TickTest::styleReadAfreshForEachPanel()
     runClockTick(at(1, 2, 3), last, style, target);
     QCOMPARE(target.draws.size(), size_t(2));
     QCOMPARE(target.draws[1].panel, 3);
+}
+
+void TickTest::storedStyleCodes_data()
+{
+    QTest::addColumn<qint32>("stored");
+    QTest::addColumn<qint32>("used");
+    for (qint32 style = 1; style <= 5; ++style)
+        QTest::addRow("%d: its panel", style) << style << style;
+    QTest::newRow("6: the hidden menu item's") << 6 << 6;
+    QTest::newRow("999: all styles") << StyleAll << StyleAll;
+    QTest::newRow("0 reads as all styles") << 0 << StyleAll;
+    QTest::newRow("7 reads as all styles") << 7 << StyleAll;
+    QTest::newRow("998 reads as all styles") << 998 << StyleAll;
+    QTest::newRow("1000 reads as all styles") << 1000 << StyleAll;
+    QTest::newRow("negative reads as all styles") << -1 << StyleAll;
+    QTest::newRow("smallest reads as all styles") << std::numeric_limits<qint32>::min() << StyleAll;
+}
+
+void TickTest::storedStyleCodes()
+{
+    QFETCH(qint32, stored);
+    QFETCH(qint32, used);
+    QCOMPARE(storedStyleCode(stored), used);
 }
 
 QTEST_GUILESS_MAIN(TickTest)
