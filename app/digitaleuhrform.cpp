@@ -155,8 +155,8 @@ void TfrmDigitaleUhrForm::FormClose()
     const QPoint corner = pos();
     runSettingsStep([&] {
         IniFile settings(settingsPath());
-        settings.writeInteger(CommonSection, QStringLiteral("Top"), corner.y());
-        settings.writeInteger(CommonSection, QStringLiteral("Left"), corner.x());
+        settings.writeIntegers(CommonSection,
+                               {{QStringLiteral("Top"), corner.y()}, {QStringLiteral("Left"), corner.x()}});
     });
 }
 
