@@ -173,8 +173,8 @@ void TfrmDigitaleUhrForm::FormClose()
     runSettingsStep(
         [&] {
             IniFile settings(settingsPath());
-            settings.writeInteger(CommonSection, QStringLiteral("Top"), corner.y());
-            settings.writeInteger(CommonSection, QStringLiteral("Left"), corner.x());
+            settings.writeIntegers(
+                CommonSection, {{QStringLiteral("Top"), corner.y()}, {QStringLiteral("Left"), corner.x()}});
         },
         NotRemembered);
 }

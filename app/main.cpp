@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/digitaleuhrform.h"
+#include "app/displaycheck.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
             return answer.exitCode;
         }
     }
+    if (reportMissingDisplay(argc, argv))
+        return 1;
     QApplication app(argc, argv);
     // Task bars match the window with its desktop entry and icon through this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTIQ_APP_ID));

@@ -1,5 +1,6 @@
 // What one clock tick costs: without a change of second (nearly every tick), and redrawing
-// style 1 or all five panels. Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
+// style 1 or all five panels; and what reading the local clock costs, within a second and at a
+// new second, where it looks up the time zone. Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
 #include "app/digitaleuhrform.h"
 #include "styles/clock/clock.h"
 #include "tests/support/testsupport.h"
@@ -12,6 +13,7 @@ class TickBench : public QObject
 
 private slots:
     void readLocalClock();
+    void readLocalClockAtNewSecond();
     void tickWithoutChange();
     void tickRedrawing_data();
     void tickRedrawing();
@@ -20,6 +22,29 @@ private slots:
 void TickBench::readLocalClock()
 {
     const Clock &clock = localClock();
+    quint32 sum = 0;
+    QBENCHMARK
+    {
+        sum += clock.now().second;
+    }
+    QVERIFY(sum < 60u * 1000u * 1000u * 1000u);
+}
+
+namespace {
+
+SystemTime steppingSeconds()
+{
+    static SystemTime now = currentSystemTime();
+    ++now.seconds;
+    return now;
+}
+
+} // namespace
+
+// Every reading is in a new second, so every one looks up the UTC offset.
+void TickBench::readLocalClockAtNewSecond()
+{
+    const LocalClock clock(steppingSeconds);
     quint32 sum = 0;
     QBENCHMARK
     {

@@ -9,7 +9,7 @@ constexpr char LineEnd[] = "\r\n";
 
 enum class LineKind { Blank, Comment, Header, Key, Other };
 
-LineKind classify(const QByteArray &trimmed)
+LineKind classify(QByteArrayView trimmed)
 {
     if (trimmed.isEmpty())
         return LineKind::Blank;
@@ -22,27 +22,28 @@ LineKind classify(const QByteArray &trimmed)
     return LineKind::Other;
 }
 
-QByteArray headerName(const QByteArray &trimmed)
+QByteArrayView headerName(QByteArrayView trimmed)
 {
-    return trimmed.mid(1, trimmed.indexOf(']') - 1).trimmed();
+    return trimmed.sliced(1, trimmed.indexOf(']') - 1).trimmed();
 }
 
+// Views into the line they were split from.
 struct KeyLine
 {
-    QByteArray key;
-    QByteArray value;
+    QByteArrayView key;
+    QByteArrayView value;
 };
 
-std::optional<KeyLine> splitKeyLine(const QByteArray &line)
+std::optional<KeyLine> splitKeyLine(QByteArrayView line)
 {
-    const QByteArray trimmed = line.trimmed();
+    const QByteArrayView trimmed = line.trimmed();
     if (classify(trimmed) != LineKind::Key)
         return std::nullopt;
     const qsizetype equals = trimmed.indexOf('=');
-    return KeyLine{trimmed.left(equals).trimmed(), trimmed.mid(equals + 1).trimmed()};
+    return KeyLine{trimmed.first(equals).trimmed(), trimmed.sliced(equals + 1).trimmed()};
 }
 
-bool sameName(const QByteArray &stored, const QString &wanted)
+bool sameName(QByteArrayView stored, const QString &wanted)
 {
     return QString::fromUtf8(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
@@ -83,10 +84,9 @@ std::optional<qint32> parseIniInteger(QByteArrayView text)
     return qint32(result);
 }
 
-IniDocument IniDocument::parse(QByteArrayView view)
+IniDocument IniDocument::parse(QByteArrayView text)
 {
     IniDocument document;
-    const QByteArray text = view.toByteArray();
     document.m_sections.append(Section{});
 
     // A run of comments that follows an empty line (or the start of the file) and ends right at a
@@ -94,12 +94,13 @@ IniDocument IniDocument::parse(QByteArrayView view)
     bool afterBlank = true;
     qsizetype commentRunStart = -1;
 
+    // Lines are looked at as views; only the lines kept are copied, once.
     qsizetype position = 0;
     while (position < text.size()) {
         qsizetype end = text.indexOf('\n', position);
         if (end < 0)
             end = text.size();
-        QByteArray line = text.mid(position, end - position);
+        QByteArrayView line = text.sliced(position, end - position);
         position = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
@@ -108,10 +109,10 @@ IniDocument IniDocument::parse(QByteArrayView view)
         const bool nothingKept = document.m_sections.size() == 1 && document.m_sections[0].lines.isEmpty();
         if (nothingKept && !document.m_byteOrderMark && line.startsWith(ByteOrderMark)) {
             document.m_byteOrderMark = true;
-            line.remove(0, qsizetype(sizeof ByteOrderMark) - 1);
+            line = line.sliced(qsizetype(sizeof ByteOrderMark) - 1);
         }
 
-        const QByteArray trimmed = line.trimmed();
+        const QByteArrayView trimmed = line.trimmed();
         Section &current = document.m_sections.last();
         switch (classify(trimmed)) {
         case LineKind::Blank:
@@ -124,7 +125,7 @@ IniDocument IniDocument::parse(QByteArrayView view)
                 next.leadingComments = current.lines.mid(commentRunStart);
                 current.lines.resize(commentRunStart);
             }
-            next.header = line;
+            next.header = line.toByteArray();
             next.name = QString::fromUtf8(headerName(trimmed));
             next.hasHeader = true;
             document.m_sections.append(std::move(next));
@@ -134,11 +135,11 @@ IniDocument IniDocument::parse(QByteArrayView view)
         case LineKind::Comment:
             if (commentRunStart < 0 && afterBlank)
                 commentRunStart = current.lines.size();
-            current.lines.append(line);
+            current.lines.append(line.toByteArray());
             break;
         case LineKind::Key:
         case LineKind::Other:
-            current.lines.append(line);
+            current.lines.append(line.toByteArray());
             commentRunStart = -1;
             break;
         }
@@ -150,6 +151,10 @@ IniDocument IniDocument::parse(QByteArrayView view)
 QByteArray IniDocument::render() const
 {
     QByteArray text;
+    const auto appendLine = [&text](const QByteArray &line) {
+        text += line;
+        text += LineEnd;
+    };
     if (m_byteOrderMark)
         text += ByteOrderMark;
     bool first = true;
@@ -160,11 +165,11 @@ QByteArray IniDocument::render() const
             text += LineEnd;
         first = false;
         for (const QByteArray &line : section.leadingComments)
-            text += line + LineEnd;
+            appendLine(line);
         if (section.hasHeader)
-            text += section.header + LineEnd;
+            appendLine(section.header);
         for (const QByteArray &line : section.lines)
-            text += line + LineEnd;
+            appendLine(line);
     }
     return text;
 }
@@ -190,7 +195,7 @@ std::optional<QByteArray> IniDocument::value(const QString &section, const QStri
     const std::optional<KeyPosition> position = find(section, key);
     if (!position)
         return std::nullopt;
-    return splitKeyLine(m_sections[position->section].lines[position->line])->value;
+    return splitKeyLine(m_sections[position->section].lines[position->line])->value.toByteArray();
 }
 
 qint32 IniDocument::readInteger(const QString &section, const QString &key, qint32 defaultValue) const
@@ -213,7 +218,7 @@ bool IniDocument::setValue(const QString &section, const QString &key, const QBy
 
     if (const std::optional<KeyPosition> position = find(section, key)) {
         QByteArray &line = m_sections[position->section].lines[position->line];
-        line = splitKeyLine(line)->key + '=' + value;
+        line = splitKeyLine(line)->key.toByteArray() + '=' + value;
         return true;
     }
 

@@ -1,10 +1,11 @@
 #include "app/settings/settingsfile.h"
 
+#include "app/settings/wholefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -56,21 +57,6 @@ QString applicationName(const QString &executablePath)
 QString executableFolder(const QString &executablePath)
 {
     return executablePath.left(fileNameStart(executablePath));
-}
-
-// Unbuffered, because a buffered QSaveFile loses a short write (a full disk, a file size limit) without
-// error at commit and would put the cut text in place of the old file; a second try at the rest makes
-// the device report the system's reason.
-bool writeAll(QSaveFile &file, const QByteArray &text)
-{
-    qsizetype written = 0;
-    while (written < text.size()) {
-        const qint64 step = file.write(text.constData() + written, text.size() - written);
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
 }
 
 #ifdef Q_OS_WIN
@@ -126,18 +112,8 @@ QString settingsPath()
 
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists())
-            return;
-        throw SettingsError(QStringLiteral("Could not read \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(m_path), file.errorString()));
-    }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw SettingsError(QStringLiteral("Could not read \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(m_path), file.errorString()));
-    m_document = IniDocument::parse(text);
+    if (const std::optional<QByteArray> text = readWholeFile(m_path, MaximumSize))
+        m_document = IniDocument::parse(*text);
 }
 
 qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 defaultValue) const
@@ -147,22 +123,22 @@ qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 d
 
 void IniFile::writeInteger(const QString &section, const QString &key, qint32 value)
 {
+    writeIntegers(section, {{key, value}});
+}
+
+void IniFile::writeIntegers(const QString &section, const QList<std::pair<QString, qint32>> &values)
+{
     IniDocument updated = m_document;
-    if (!updated.writeInteger(section, key, value))
-        throw SettingsError(QStringLiteral("Invalid settings name [%1] %2").arg(section, key));
+    for (const auto &[key, value] : values) {
+        if (!updated.writeInteger(section, key, value))
+            throw SettingsError(QStringLiteral("Invalid settings name [%1] %2").arg(section, key));
+    }
 
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder))
         throw SettingsError(
             QStringLiteral("Could not create directory \"%1\"").arg(QDir::toNativeSeparators(folder)));
-
-    // QSaveFile writes a temporary file beside the old one and renames it over it, so a failure at any
-    // step leaves the old file whole.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, updated.render()) ||
-        !file.commit())
-        throw SettingsError(QStringLiteral("Could not write \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(m_path), file.errorString()));
+    replaceWholeFile(m_path, updated.render());
 
     m_document = std::move(updated);
 }

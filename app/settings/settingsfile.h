@@ -2,9 +2,11 @@
 
 #include "app/settings/initext.h"
 
+#include <QList>
 #include <QString>
 
 #include <stdexcept>
+#include <utility>
 
 // The settings file INIFILE.INI. Every use builds the path, opens the file, reads or writes and lets the
 // object go; nothing is kept between uses, so a value another running copy wrote in between survives.
@@ -12,6 +14,9 @@
 //     IniFile settings(settingsPath());
 //     CurrentStyle = settings.readInteger("Common", "Style", 999);
 //     settings.writeInteger("Common", "Style", CurrentStyle);
+//
+// Only a regular file (or a symbolic link to one) of at most MaximumSize bytes is read or replaced;
+// see app/settings/wholefile.h.
 
 // A failed open or write, with a message meant for the user.
 class SettingsError : public std::runtime_error
@@ -35,8 +40,11 @@ QString settingsPath();
 class IniFile
 {
 public:
+    // Far more than this program ever writes, yet small enough to read at once.
+    static constexpr qint64 MaximumSize = 16 * 1024 * 1024;
+
     // Reads the whole file; a missing file (or folder) reads as empty and creates nothing. Throws
-    // SettingsError when the file exists but cannot be read.
+    // SettingsError when something is there that cannot be read as a settings file.
     explicit IniFile(QString path);
 
     const QString &path() const { return m_path; }
@@ -49,6 +57,8 @@ public:
     // replaced in one step, so on failure (SettingsError) it keeps its previous content and this object
     // keeps its previous values.
     void writeInteger(const QString &section, const QString &key, qint32 value);
+    // The same for several keys of one section, in one rewrite: all are written or none.
+    void writeIntegers(const QString &section, const QList<std::pair<QString, qint32>> &values);
 
 private:
     QString m_path;

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 // Time of day as the tick samples it, once per tick.
 struct TimeOfDay
 {
@@ -19,16 +21,28 @@ public:
     virtual TimeOfDay now() const = 0;
 };
 
-// Reading the local time through the time-zone rules costs microseconds, and the tick reads
-// the clock 25 times a second; the offset from UTC is therefore looked up once per UTC minute
-// (offsets change only on whole minutes) and applied to the system time in between.
+// UTC time since the Unix epoch.
+struct SystemTime
+{
+    qint64 seconds = 0;
+    qint32 nanoseconds = 0;
+};
+using SystemTimeSource = SystemTime (*)();
+SystemTime currentSystemTime();
+
+// Reading the local time through the time-zone rules costs up to microseconds (the system checks
+// whether its zone file changed), and the tick reads the clock 25 times a second. The offset from
+// UTC is therefore looked up once per UTC second, on the tick that draws anyway, and applied to
+// the system time in between; a changed time zone shows at the next second.
 class LocalClock final : public Clock
 {
 public:
+    explicit LocalClock(SystemTimeSource source = currentSystemTime) : m_source(source) {}
     TimeOfDay now() const override;
 
 private:
-    mutable qint64 m_offsetMinute = -1; // UTC minute the offset was looked up in
+    SystemTimeSource m_source;
+    mutable qint64 m_offsetSecond = std::numeric_limits<qint64>::min(); // UTC second of the lookup
     mutable qint64 m_offsetSeconds = 0;
 };
 

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +23,12 @@ QByteArray fileText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isNamedPipe(const QString &path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
 } // namespace
@@ -36,6 +45,9 @@ private slots:
     void menuClickChangesStyle();
     void offScreenStoredPositionOpensOnScreen();
     void readOnlySettingsFolderStillShowsTheClock();
+    void namedPipeNeitherWaitedOnNorReplaced();
+    void noDisplayGivesOneLine_data();
+    void noDisplayGivesOneLine();
 
 private:
     // Starts the clock and waits until its window is mapped; returns the window id.
@@ -43,6 +55,8 @@ private:
     // Starts the clock, run through the given command (empty: directly), without waiting.
     bool launchClock(const QStringList &runner = {});
     qulonglong waitForWindow(const QString &title) const;
+    // Closes every message box of the clock's, as a user would, until the condition holds.
+    int answerMessagesUntil(const std::function<bool()> &condition);
     void closeClock(qulonglong window);
     QString settingsFile() const { return m_config->filePath(QStringLiteral("zentiq/INIFILE.INI")); }
     void writeSettings(const QByteArray &text);
@@ -245,6 +259,87 @@ void EndToEndTest::readOnlySettingsFolderStillShowsTheClock()
     closeClock(window); // its failing write stays silent: no second message holds the close up
     QCOMPARE(fileText(settingsFile()), stored);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+int EndToEndTest::answerMessagesUntil(const std::function<bool()> &condition)
+{
+    int messages = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < WindowTimeoutMs) {
+        if (const qulonglong box = m_session->findWindow(QStringLiteral("Zentiq"))) {
+            m_session->run(QStringLiteral("wmctrl"),
+                           {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(box)});
+            ++messages;
+        }
+        QTest::qWait(50);
+    }
+    return messages;
+}
+
+void EndToEndTest::namedPipeNeitherWaitedOnNorReplaced()
+{
+    QVERIFY(QDir(m_config->path()).mkpath(QStringLiteral("zentiq")));
+    QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0644), 0);
+    QVERIFY(launchClock());
+
+    qulonglong window = 0;
+    const int messages = answerMessagesUntil([&] { return (window = m_session->findWindow(Caption)) != 0; });
+    QVERIFY2(window, "the clock did not show");
+    QCOMPARE(messages, 1); // one fault, one message
+    QVERIFY(isNamedPipe(settingsFile()));
+
+    m_session->run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)});
+    answerMessagesUntil([&] { return m_clock->state() == QProcess::NotRunning; });
+    QVERIFY2(m_clock->state() == QProcess::NotRunning, "the clock did not end");
+    QCOMPARE(m_clock->exitStatus(), QProcess::NormalExit);
+    QVERIFY(isNamedPipe(settingsFile()));
+    QCOMPARE(QDir(m_config->filePath(QStringLiteral("zentiq")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("INIFILE.INI")});
+}
+
+void EndToEndTest::noDisplayGivesOneLine_data()
+{
+    QTest::addColumn<QString>("display"); // empty: not set
+    QTest::addColumn<QString>("reason");
+
+    // A display number that no server on this machine listens on.
+    int unused = 500;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(unused)))
+        ++unused;
+    const QString display = QStringLiteral(":%1").arg(unused);
+    QTest::newRow("no display at all") << QString() << QStringLiteral("DISPLAY is not set");
+    QTest::newRow("display that cannot be reached")
+        << display << QStringLiteral("the X display \"%1\" cannot be reached").arg(display);
+}
+
+void EndToEndTest::noDisplayGivesOneLine()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, reason);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QLatin1String(name));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    QProcess clock;
+    clock.setProcessEnvironment(env);
+    clock.start(QStringLiteral(ZENTIQ_EXECUTABLE), {});
+    QVERIFY2(clock.waitForFinished(WindowTimeoutMs), "the clock did not end");
+    QCOMPARE(clock.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(clock.exitCode(), 1);
+    QCOMPARE(clock.readAllStandardOutput(), QByteArray());
+    const QString expected =
+        QStringLiteral("zentiq: no display found (%1); run it from a desktop session, or with "
+                       "DISPLAY set to a running X display\n")
+            .arg(reason);
+    QCOMPARE(QString::fromLocal8Bit(clock.readAllStandardError()), expected);
+    QVERIFY(!QFile::exists(settingsFile()));
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)

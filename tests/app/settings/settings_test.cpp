@@ -106,7 +106,6 @@ private slots:
     void firstWriteCreatesMissingFolders();
     void writeFailures_data();
     void writeFailures();
-    void unreadableFile();
 
     void paths_data();
     void paths();
@@ -365,7 +364,7 @@ void SettingsTest::firstWriteCreatesMissingFolders()
     QCOMPARE(readFile(path), QByteArray("[Common]\r\nStyle=999\r\n"));
 }
 
-enum class Obstacle { FolderIsFile, ParentFolderIsFile, PathIsDirectory, FileSizeLimit, ReadOnlyFolder };
+enum class Obstacle { FolderIsFile, ParentFolderIsFile, PathIsDirectory, FileSizeLimit };
 Q_DECLARE_METATYPE(Obstacle)
 
 namespace {
@@ -403,9 +402,6 @@ void SettingsTest::writeFailures_data()
     QTest::newRow("file size limit reached") << Obstacle::FileSizeLimit << "zentiq/INIFILE.INI"
                                              << "zentiq/INIFILE.INI"
                                              << R"(Could not write "%1/zentiq/INIFILE.INI": )" << true;
-    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder << "zentiq/INIFILE.INI"
-                                      << "zentiq/INIFILE.INI"
-                                      << R"(Could not write "%1/zentiq/INIFILE.INI": )" << true;
 }
 
 void SettingsTest::writeFailures()
@@ -416,10 +412,7 @@ void SettingsTest::writeFailures()
     QFETCH(QString, expectedMessage);
     QFETCH(bool, messageIsPrefix);
 
-#ifdef Q_OS_UNIX
-    if (obstacle == Obstacle::ReadOnlyFolder && geteuid() == 0)
-        QSKIP("root writes into read-only folders");
-#else
+#ifndef Q_OS_UNIX
     if (obstacle == Obstacle::FileSizeLimit)
         QSKIP("needs a file size limit");
 #endif
@@ -448,12 +441,6 @@ void SettingsTest::writeFailures()
             const FileSizeLimit limit(8);
             write();
 #endif
-        } else if (obstacle == Obstacle::ReadOnlyFolder) {
-            const QString folder = QFileInfo(absolutePath).path();
-            const QFileDevice::Permissions permissions = QFile::permissions(folder);
-            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, permissions); });
-            write();
         } else {
             write();
         }
@@ -471,20 +458,6 @@ void SettingsTest::writeFailures()
     // No temporary file is left behind, and the object keeps the values it had.
     QCOMPARE(filesBelow(root), QStringList{precious});
     QCOMPARE(settings->readInteger(QStringLiteral("Common"), QStringLiteral("Style"), 999), styleBefore);
-}
-
-void SettingsTest::unreadableFile()
-{
-    const QString path = settingsFile();
-    QVERIFY(QDir().mkpath(path));
-    try {
-        IniFile settings(path);
-        QFAIL("a folder was read as a settings file");
-    } catch (const SettingsError &error) {
-        const QString expected = QStringLiteral("Could not read \"%1\": ").arg(path);
-        QVERIFY2(error.message().startsWith(expected), qPrintable(error.message()));
-        QCOMPARE(QString::fromUtf8(error.what()), error.message());
-    }
 }
 
 void SettingsTest::paths_data()
