@@ -1,4 +1,5 @@
 #include "app/digitaleuhrform.h"
+#include "assets/pictures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -6,7 +7,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/about/lamps.bmp")));
+    // Both resolutions of the lamp picture, so the desktop finds a sharp one for its icon size.
+    QIcon icon;
+    for (int scale : {1, 2})
+        icon.addFile(picturePath(QStringLiteral(":/about/lamps.bmp"), scale));
+    app.setWindowIcon(icon);
     TfrmDigitaleUhrForm frmDigitaleUhrForm;
     frmDigitaleUhrForm.show();
     return app.exec();
