@@ -1,5 +1,4 @@
 #include "app/digitaleuhrform.h"
-#include "assets/pictures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,11 +6,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Both resolutions of the lamp picture, so the desktop finds a sharp one for its icon size.
-    QIcon icon;
-    for (int scale : {1, 2})
-        icon.addFile(picturePath(QStringLiteral(":/about/lamps.bmp"), scale));
-    app.setWindowIcon(icon);
+    // Where the screens have twice the pixel density, QIcon adds lamps@2x.bmp beside it itself.
+    app.setWindowIcon(QIcon(QStringLiteral(":/about/lamps.bmp")));
     TfrmDigitaleUhrForm frmDigitaleUhrForm;
     frmDigitaleUhrForm.show();
     return app.exec();
