@@ -434,19 +434,19 @@ def pictures(s):
     lamps = (("", 32, 45, 3, 6), ("T", 45, 32, 3, 6), ("Small", 22, 22, 3, 5))
     for n, (kind, w, h, margin, radius) in enumerate(lamps):
         for lit in (True, False):
-            img = flat_lamp(w, h, lit, margin, radius, 40 + 2 * n + lit, s)
+            img = flat_lamp(w, h, lit, margin, radius, seed=40 + 2 * n + lit, s=s)
             name = f"style4/imgSys4Flat{kind}LED{'On' if lit else 'Off'}.bmp"
             out.append((name, img, img.getpixel((0, h * s - 1)), 24, (0.0, 0.02)))
 
     for n, mark in enumerate(("AM", "PM")):
         for active in (True, False):
-            img = lettered(82, 45, mark, 36, active, (7, 5, 75, 40), 60 + 2 * n + active, s)
+            img = lettered(82, 45, mark, 36, active, (7, 5, 75, 40), seed=60 + 2 * n + active, s=s)
             name = f"style4/imgSys4{mark}{'Active' if active else 'InActive'}.bmp"
             out.append((name, img, PANEL4 if active else GREY_BACK, 24, (0.30, 0.46)))
 
     words = (("Hour", 109, (5, 7, 105, 38)), ("Minute", 150, (7, 7, 143, 38)), ("Second", 170, (7, 7, 163, 38)))
     for n, (word, w, plate) in enumerate(words):
-        img = lettered(w, 45, word, 29, False, plate, 70 + n, s)
+        img = lettered(w, 45, word, 29, False, plate, seed=70 + n, s=s)
         out.append((f"style4/sbtSys4{word}.bmp", img, GREY_BACK, 24, (0.30, 0.46)))
 
     tiles = (("Hour", "ring"), ("Minute", "cross"), ("Second", "square"))
