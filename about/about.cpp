@@ -1,6 +1,7 @@
 #include "about/about.h"
 
 #include "about/version/versioninfo.h"
+#include "assets/pictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -104,11 +105,15 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
     Image1 = new QLabel(Panel4);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 32, 32);
-    QPixmap lamps(QStringLiteral(":/about/lamps.bmp"));
+    // A fresh dialog is built for every showing, already on the screen it opens on, so the
+    // picture that suits that screen is chosen once.
+    const int scale = pictureScale(devicePixelRatio());
+    QPixmap lamps(picturePath(QStringLiteral(":/about/lamps.bmp"), scale));
     if (!lamps.isNull()) {
+        lamps.setDevicePixelRatio(scale);
         lamps.setMask(lamps.createMaskFromColor(Qt::black)); // black is the transparent colour
         Image1->setPixmap(lamps);
-        Image1->resize(lamps.size());
+        Image1->resize(lamps.deviceIndependentSize().toSize());
     }
     Label2 = label(Panel4, "Label2", {8, 45, 105, 17}, MakerNotice);
     Bevel1 = panel(Panel4, "Bevel1", {13, 82, 480, 2}, QFrame::HLine, QFrame::Sunken);

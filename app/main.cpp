@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Task bars match the window with its desktop entry and icon through this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTIQ_APP_ID));
+    // Where the screens have twice the pixel density, QIcon adds lamps@2x.bmp beside it itself.
     app.setWindowIcon(QIcon(QStringLiteral(":/about/lamps.bmp")));
     TfrmDigitaleUhrForm frmDigitaleUhrForm;
     frmDigitaleUhrForm.show();

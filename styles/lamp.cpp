@@ -1,5 +1,8 @@
 #include "styles/lamp.h"
 
+#include "assets/pictures.h"
+
+#include <QPaintEngine>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -19,21 +22,28 @@ QImage transparentGlyph(const QImage &picture)
     return glyph;
 }
 
-QPixmap glyphOf(const QImage &picture)
+LampGlyph::LampGlyph(const QString &designPath)
 {
-    return QPixmap::fromImage(transparentGlyph(picture));
+    constexpr int Double = 2;
+    QImage doubled(picturePath(designPath, Double));
+    doubled.setDevicePixelRatio(Double);
+    m_design = QPixmap::fromImage(transparentGlyph(QImage(designPath)));
+    m_double = QPixmap::fromImage(transparentGlyph(doubled));
+}
+
+const QPixmap &LampGlyph::forRatio(qreal devicePixelRatio) const
+{
+    return pictureScale(devicePixelRatio) == 1 ? m_design : m_double;
 }
 
 LampPicture::LampPicture(QWidget *panel, const char *objectName, const QRect &bounds,
                          const QString &resourcePath)
-    : QLabel(panel)
+    : QLabel(panel), m_glyph(resourcePath)
 {
     setObjectName(QLatin1String(objectName));
     setGeometry(bounds);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QImage picture(resourcePath);
-    setPixmap(QPixmap::fromImage(picture));
-    m_glyph = glyphOf(picture);
+    setPixmap(QPixmap(resourcePath));
     hide();
 }
 
@@ -44,7 +54,7 @@ LampButton::LampButton(QWidget *panel, const char *objectName, const QRect &boun
     setGeometry(bounds);
 }
 
-void LampButton::setGlyph(const QPixmap &glyph)
+void LampButton::setGlyph(const LampGlyph &glyph)
 {
     m_glyph = glyph;
     update();
@@ -59,9 +69,17 @@ void LampButton::paintEvent(QPaintEvent *)
     painter.drawPrimitive(QStyle::PE_PanelButtonCommand, face);
     if (m_glyph.isNull())
         return;
-    // Integer centring; a picture wider than the button loses equal margins on both sides.
-    const QSize size = m_glyph.deviceIndependentSize().toSize();
-    painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, m_glyph);
+    // The ratio of the device the pixels land on: the window's backing store, or the image that
+    // a grab renders into.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
+    const QPixmap &shown = m_glyph.forRatio(ratio);
+    // Between the ratios the pictures are made for, the nearer picture is scaled; smoothly, so
+    // that no pixel row is doubled or dropped on its own.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != shown.devicePixelRatio());
+    // Integer centring in logical pixels, so both resolutions land where the design puts them;
+    // a picture wider than the button loses equal margins on both sides.
+    const QSize size = m_glyph.size();
+    painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, shown);
 }
 
 LampGroup::LampGroup(QWidget *panel, std::span<const LampDesign> designs)

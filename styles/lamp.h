@@ -12,19 +12,39 @@
 // The glyph a picture gives a lamp: the picture with every pixel of its bottom-left colour
 // transparent, so the button face shows through there.
 QImage transparentGlyph(const QImage &picture);
-QPixmap glyphOf(const QImage &picture);
 
-// A lamp picture as a panel holds it: the picture itself, never shown on the display, and
-// the glyph made from it once.
+// A lamp's glyph made once from each stored resolution of its picture (assets/pictures.h), so
+// a screen of twice the pixel density gets sharp edges. Copies share the pixels.
+class LampGlyph
+{
+public:
+    LampGlyph() = default;
+    explicit LampGlyph(const QString &designPath);
+
+    bool isNull() const { return m_design.isNull(); }
+    // In logical pixels, whichever resolution is drawn.
+    QSize size() const { return m_design.size(); }
+    // Equal for copies of one glyph, different for glyphs of different pictures.
+    qint64 cacheKey() const { return m_design.cacheKey(); }
+    // The glyph for a device pixel ratio, carrying its own ratio for the painter.
+    const QPixmap &forRatio(qreal devicePixelRatio) const;
+
+private:
+    QPixmap m_design;
+    QPixmap m_double;
+};
+
+// A lamp picture as a panel holds it: the picture itself at its design size, never shown on
+// the display, and the glyph made from it once.
 class LampPicture : public QLabel
 {
 public:
     LampPicture(QWidget *panel, const char *objectName, const QRect &bounds, const QString &resourcePath);
 
-    const QPixmap &glyph() const { return m_glyph; }
+    const LampGlyph &glyph() const { return m_glyph; }
 
 private:
-    QPixmap m_glyph;
+    LampGlyph m_glyph;
 };
 
 // The two pictures of a lamp: one for a set bit, one for a clear bit.
@@ -42,14 +62,14 @@ class LampButton : public QToolButton
 public:
     LampButton(QWidget *panel, const char *objectName, const QRect &bounds);
 
-    void setGlyph(const QPixmap &glyph);
-    const QPixmap &glyph() const { return m_glyph; }
+    void setGlyph(const LampGlyph &glyph);
+    const LampGlyph &glyph() const { return m_glyph; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_glyph;
+    LampGlyph m_glyph;
 };
 
 // The one way every lamp of every panel is set.

@@ -56,7 +56,7 @@ Style4Panel::Style4Panel(QWidget *window)
                        QLatin1String(design.text), captionFont, silver);
     };
     auto addWord = [this](const char *name, const QRect &bounds, const char *resource) {
-        (new LampButton(this, name, bounds))->setGlyph(glyphOf(QImage(QLatin1String(resource))));
+        (new LampButton(this, name, bounds))->setGlyph(LampGlyph(QLatin1String(resource)));
     };
 
     m_hourLamps = LampGroup(this, HourLamps);

@@ -5,7 +5,11 @@ program's icon for the desktop as PNG files of each theme size and one SVG under
     /usr/bin/python3 tools/draw_pictures.py [--preview DIR]
 
 The pictures are drawn from shapes and fixed seeds only, so a rerun writes the same
-files. A speed button leaves out every glyph pixel that has the colour of the bottom-left
+files. Each picture is drawn twice: at its design size (name.bmp) and at twice the
+resolution (name@2x.bmp) for screens of twice the pixel density. Shapes are laid out in
+design pixels and sampled at the device pixels of each scale, so the larger picture shows
+the same thing with finer edges; grain and noise are drawn per device pixel.
+A speed button leaves out every glyph pixel that has the colour of the bottom-left
 pixel, so each picture is checked here for that colour and for how many pixels share it.
 With --preview, enlarged PNG copies and contact sheets (sheet.png, icons.png) are written to
 DIR as well.
@@ -64,14 +68,20 @@ def sd_segment(x, y, ax, ay, bx, by):
     return math.hypot(px - dx * h, py - dy * h)
 
 
-def coverage(sdf, x, y, n=6):
-    """Share of pixel (x, y) that lies inside the shape sdf <= 0, by n x n samples."""
+def coverage(sdf, x, y, n=6, s=1):
+    """Share of device pixel (x, y) at scale s that lies inside the shape sdf <= 0, a shape
+    given in design pixels, by n x n samples."""
     inside = 0
     for j in range(n):
         for i in range(n):
-            if sdf(x + (i + 0.5) / n, y + (j + 0.5) / n) <= 0:
+            if sdf((x + (i + 0.5) / n) / s, (y + (j + 0.5) / n) / s) <= 0:
                 inside += 1
     return inside / (n * n)
+
+
+def centre(x, y, s):
+    """The centre of device pixel (x, y) at scale s, in design pixels."""
+    return (x + 0.5) / s, (y + 0.5) / s
 
 
 def new_rgb(w, h, colour=(0, 0, 0)):
@@ -107,19 +117,19 @@ def avoid_colour(img, forbidden, keep=()):
 # ---------------------------------------------------------------- style 1: round lamps
 
 
-def style1_lamp(lit):
+def style1_lamp(lit, s):
     size, r = 20, 10.0
     cx = cy = size / 2
     corner = (0, 1, 0) if lit else (0, 0, 0)
-    img = new_rgb(size, size, corner)
+    img = new_rgb(size * s, size * s, corner)
     hx, hy = cx - 3.2, cy - 3.6  # highlight, above and left of the centre
     outside = set()
-    for y in range(size):
-        for x in range(size):
-            if coverage(lambda u, v: sd_circle(u, v, cx, cy, r), x, y) < 0.5:
+    for y in range(size * s):
+        for x in range(size * s):
+            if coverage(lambda u, v: sd_circle(u, v, cx, cy, r), x, y, s=s) < 0.5:
                 outside.add((x, y))  # corner: the transparent colour
                 continue
-            px, py = x + 0.5, y + 0.5
+            px, py = centre(x, y, s)
             d = math.hypot(px - cx, py - cy)
             # position from upper left (0) to lower right (1)
             t = clamp(((px - cx) + (py - cy)) / (2 * r * 0.8) + 0.5)
@@ -148,36 +158,42 @@ def style1_lamp(lit):
 MAGENTA = (255, 0, 255)
 
 
-def style2_corners(size):
-    """Five pixels in each corner: three along the edge, one more on each side."""
-    base = [(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)]
-    cells = set()
-    for x, y in base:
-        for mx, my in ((x, y), (size - 1 - x, y), (x, size - 1 - y), (size - 1 - x, size - 1 - y)):
-            cells.add((mx, my))
-    return cells
+STYLE2_SIZE = 13
 
 
-def style2_lamp(lit):
-    size = 13
-    corners = style2_corners(size)
+def style2_outline(u, v):
+    """The disc's outline in design pixels: a square with corners rounded so widely that five
+    pixels of each corner of the design-size picture lie outside."""
+    half = STYLE2_SIZE / 2
+    return sd_round_rect(u, v, half, half, half, half, 5.0)
+
+
+def style2_corners(s):
+    """The device pixels outside the outline at scale s: the magenta corners."""
+    size = STYLE2_SIZE * s
+    return {(x, y) for y in range(size) for x in range(size) if style2_outline(*centre(x, y, s)) > 0}
+
+
+def style2_lamp(lit, s):
+    size = STYLE2_SIZE * s
+    corners = style2_corners(s)
     img = new_rgb(size, size, MAGENTA)
 
-    def outside(x, y):
-        return not (0 <= x < size and 0 <= y < size) or (x, y) in corners
-
-    c = (size - 1) / 2
+    c = (STYLE2_SIZE - 1) / 2
     for y in range(size):
         for x in range(size):
             if (x, y) in corners:
                 continue
-            t = clamp(((x - c) + (y - c)) / (2 * c) + 0.5)  # upper left 0 .. lower right 1
-            if any(outside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                colour = lerp((52, 106, 152), (24, 66, 108), t)  # dark blue rim
+            # the pixel's place in design pixels, counted as pixel indices are
+            cu, cv = centre(x, y, s)
+            u, v = cu - 0.5, cv - 0.5
+            t = clamp(((u - c) + (v - c)) / (2 * c) + 0.5)  # upper left 0 .. lower right 1
+            if style2_outline(cu, cv) > -1.0:
+                colour = lerp((52, 106, 152), (24, 66, 108), t)  # dark blue rim, one design pixel wide
             elif lit:
-                d = math.hypot(x - c, y - c)
+                d = math.hypot(u - c, v - c)
                 if d <= 2.3:
-                    colour = lerp((67, 195, 63), (19, 146, 16), clamp((d * 0.6 + (x - c + y - c) * 0.3) / 2.5 + 0.3))
+                    colour = lerp((67, 195, 63), (19, 146, 16), clamp((d * 0.6 + (u - c + v - c) * 0.3) / 2.5 + 0.3))
                 elif d <= 3.3:
                     colour = (242, 237, 215)  # cream ring round the dot
                 else:
@@ -219,19 +235,19 @@ def mottled(w, h, seed):
     return img
 
 
-def flat_lamp(w, h, lit, margin, radius, seed):
-    img = mottled(w, h, seed)
+def flat_lamp(w, h, lit, margin, radius, seed, s):
+    img = mottled(w * s, h * s, seed)
     cx, cy = w / 2, h / 2
     hw, hh = w / 2 - margin, h / 2 - margin
 
     def sdf(u, v):
         return sd_round_rect(u, v, cx, cy, hw, hh, radius)
 
-    for y in range(h):
-        for x in range(w):
-            cov = coverage(sdf, x, y)
+    for y in range(h * s):
+        for x in range(w * s):
+            cov = coverage(sdf, x, y, s=s)
             under = img.getpixel((x, y))
-            d = sdf(x + 0.5, y + 0.5)  # negative inside
+            d = sdf(*centre(x, y, s))  # negative inside, in design pixels
             if lit:
                 # how far in, 0 at the edge to 1 at the middle of the shorter side
                 depth = clamp(-d / min(hw, hh))
@@ -261,40 +277,40 @@ def text_mask(w, h, text, size, box):
     return mask
 
 
-def lettered(w, h, text, size, active, plate, seed):
+def lettered(w, h, text, size, active, plate, seed, s):
     """Letters on a dim plate; around the plate the flat background colour."""
     back = PANEL4 if active else GREY_BACK
     letters = CORAL if active else GREY_LETTERS
-    img = new_rgb(w, h, back)
+    img = new_rgb(w * s, h * s, back)
     rnd = random.Random(seed)
     x0, y0, x1, y1 = plate
-    pcx, pcy, phw, phh = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
     top = (20, 9, 11) if active else (15, 15, 15)
     low = (34, 12, 15) if active else (24, 24, 24)
-    for y in range(h):
-        for x in range(w):
-            cov = coverage(lambda u, v: sd_round_rect(u, v, pcx, pcy, phw, phh, 6), x, y)
+    for y in range(h * s):
+        for x in range(w * s):
+            cov = plate_coverage(x, y, plate, s)
             if cov <= 0:
                 continue
             grain = rnd.randint(-2, 2)
-            tone = lerp(top, low, clamp((y + 0.5 - y0) / (y1 - y0)))
+            tone = lerp(top, low, clamp((centre(x, y, s)[1] - y0) / (y1 - y0)))
             tone = tuple(c + grain for c in tone)
             img.putpixel((x, y), to_rgb(lerp(back, tone, max(cov, 0.6))))
-    mask = text_mask(w, h, text, size, plate)
-    for y in range(h):
-        for x in range(w):
+    mask = text_mask(w * s, h * s, text, size * s, tuple(edge * s for edge in plate))
+    for y in range(h * s):
+        for x in range(w * s):
             a = mask.getpixel((x, y)) / 255
             if a > 0:
                 img.putpixel((x, y), to_rgb(lerp(img.getpixel((x, y)), letters, a)))
     # only the flat part outside the plate may have the bottom-left colour
-    avoid_colour(img, back, keep={(x, y) for y in range(h) for x in range(w) if outside_plate(x, y, plate)})
+    flat = {(x, y) for y in range(h * s) for x in range(w * s) if plate_coverage(x, y, plate, s) <= 0}
+    avoid_colour(img, back, keep=flat)
     return img
 
 
-def outside_plate(x, y, plate):
+def plate_coverage(x, y, plate, s):
     x0, y0, x1, y1 = plate
     pcx, pcy, phw, phh = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
-    return coverage(lambda u, v: sd_round_rect(u, v, pcx, pcy, phw, phh, 6), x, y) <= 0
+    return coverage(lambda u, v: sd_round_rect(u, v, pcx, pcy, phw, phh, 6), x, y, s=s)
 
 
 # ---------------------------------------------------------------- style 5: symbol tiles
@@ -308,21 +324,26 @@ TILE_W, TILE_H = 20, 22
 TILE_SAME = {(0, TILE_H - 1), (1, TILE_H - 1), (0, TILE_H - 2)}
 
 
-def tile_texture():
+def tile_nick(s):
+    """The nick's device pixels at scale s."""
+    return {(x * s + i, y * s + j) for x, y in TILE_SAME for j in range(s) for i in range(s)}
+
+
+def tile_texture(s):
     rnd = random.Random(5)
     shade = []
     level = 0
     for _ in range(TILE_W):
         level = max(-4, min(4, level + rnd.choice((-2, -1, 0, 1, 2))))
         shade.append(level)
-    img = new_rgb(TILE_W, TILE_H)
-    for y in range(TILE_H):
-        for x in range(TILE_W):
-            s = shade[x]
-            img.putpixel((x, y), to_rgb((TILE[0] + s + rnd.randint(-1, 1), TILE[1] + s + rnd.randint(-1, 1), TILE[2] + s + rnd.randint(-1, 1))))
-    corner = img.getpixel((0, TILE_H - 1))
+    img = new_rgb(TILE_W * s, TILE_H * s)
+    for y in range(TILE_H * s):
+        for x in range(TILE_W * s):
+            level = shade[x // s]  # a column of the texture is one design pixel wide
+            img.putpixel((x, y), to_rgb((TILE[0] + level + rnd.randint(-1, 1), TILE[1] + level + rnd.randint(-1, 1), TILE[2] + level + rnd.randint(-1, 1))))
+    corner = img.getpixel((0, TILE_H * s - 1))
     avoid_colour(img, corner)
-    for p in TILE_SAME:
+    for p in tile_nick(s):
         img.putpixel(p, corner)
     return img
 
@@ -340,20 +361,21 @@ def symbol_sdf(kind):
     raise ValueError(kind)
 
 
-def style5_tile(kind, pale):
-    img = tile_texture()
-    corner = img.getpixel((0, TILE_H - 1))
+def style5_tile(kind, pale, s):
+    img = tile_texture(s)
+    corner = img.getpixel((0, TILE_H * s - 1))
     if kind is None:
         return img
     colour = SYMBOL_PALE if pale else SYMBOL_DARK
     sdf = symbol_sdf(kind)
-    for y in range(TILE_H):
-        for x in range(TILE_W):
-            cov = coverage(sdf, x, y, 8)
+    nick = tile_nick(s)
+    for y in range(TILE_H * s):
+        for x in range(TILE_W * s):
+            cov = coverage(sdf, x, y, 8, s)
             if cov > 0:
-                assert (x, y) not in TILE_SAME, "symbol reaches the transparent nick"
+                assert (x, y) not in nick, "symbol reaches the transparent nick"
                 img.putpixel((x, y), to_rgb(lerp(img.getpixel((x, y)), colour, cov)))
-    avoid_colour(img, corner, keep=TILE_SAME)
+    avoid_colour(img, corner, keep=nick)
     return img
 
 
@@ -386,23 +408,26 @@ def lamp_places(size):
             yield off + col * pitch, off + (3 - row) * pitch, d, row in on
 
 
-def about_lamps():
-    img = new_rgb(32, 32, (0, 0, 0))
+def about_lamps(s):
+    img = new_rgb(32 * s, 32 * s, (0, 0, 0))
     for ox, oy, d, lit in lamp_places(32):
-        small_lamp(img, ox, oy, d, lit)
+        small_lamp(img, ox * s, oy * s, d, lit, s)
     return img
 
 
-def small_lamp(img, ox, oy, d, lit):
-    """A lamp drawn pixel by pixel: a one-pixel rim and a one-pixel highlight."""
+def small_lamp(img, ox, oy, d, lit, s):
+    """A lamp drawn design pixel by design pixel: a one-pixel rim and a one-pixel highlight."""
     body, rim, spot = LAMP_LOOK[lit]
     c = d / 2
-    cells = {(x, y) for y in range(d) for x in range(d) if math.hypot(x + 0.5 - c, y + 0.5 - c) <= c}
+    cells = {(x, y) for y in range(d * s) for x in range(d * s) if math.hypot(*(p - c for p in centre(x, y, s))) <= c}
+    # the rim is one design pixel wide
+    steps = [(dx * k, dy * k) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)) for k in range(1, s + 1)]
     for x, y in cells:
-        edge = any((x + dx, y + dy) not in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-        t = clamp((x + y) / (2 * (d - 1)))
+        edge = any((x + dx, y + dy) not in cells for dx, dy in steps)
+        u, v = (p - 0.5 for p in centre(x, y, s))  # design pixel indices
+        t = clamp((u + v) / (2 * (d - 1)))
         colour = lerp(*(rim if edge else body), t)
-        if (x, y) == (2, 2):
+        if (x // s, y // s) == (2, 2):
             colour = spot
         img.putpixel((ox + x, oy + y), to_rgb(colour))
 
@@ -439,7 +464,7 @@ def icon(size):
     """The program's icon at one size, each drawn for its own pixel grid rather than scaled.
     At 32 pixels it is the About picture itself, the program's 32 x 32 icon."""
     if size == 32:
-        return about_lamps()
+        return about_lamps(1)
     img = new_rgb(size, size, (0, 0, 0))
     for ox, oy, d, lit in lamp_places(size):
         smooth_lamp(img, ox, oy, d, lit)
@@ -495,45 +520,51 @@ def icon_svg():
 # ---------------------------------------------------------------- the list of pictures
 
 
-def pictures():
-    """(path under assets, picture, bottom-left colour, bits, (least, most) share of that colour)."""
+def scaled_name(name, s):
+    """The file of a picture at scale s: name.bmp as designed, name@2x.bmp at twice the resolution."""
+    return name if s == 1 else name.replace(".bmp", f"@{s}x.bmp")
+
+
+def pictures(s):
+    """(path under assets, picture, bottom-left colour, bits, (least, most) share of that colour),
+    at scale s, each path named as at scale 1."""
     out = []
-    out.append(("style1/imgLEDOn.bmp", style1_lamp(True), (0, 1, 0), 24, None))
-    out.append(("style1/imgLEDOff.bmp", style1_lamp(False), (0, 0, 0), 24, None))
-    out.append(("style2/imgOn.bmp", style2_lamp(True), MAGENTA, 8, None))
-    out.append(("style2/imgOff.bmp", style2_lamp(False), MAGENTA, 8, None))
+    out.append(("style1/imgLEDOn.bmp", style1_lamp(True, s), (0, 1, 0), 24, None))
+    out.append(("style1/imgLEDOff.bmp", style1_lamp(False, s), (0, 0, 0), 24, None))
+    out.append(("style2/imgOn.bmp", style2_lamp(True, s), MAGENTA, 8, None))
+    out.append(("style2/imgOff.bmp", style2_lamp(False, s), MAGENTA, 8, None))
 
     lamps = (("", 32, 45, 3, 6), ("T", 45, 32, 3, 6), ("Small", 22, 22, 3, 5))
     for n, (kind, w, h, margin, radius) in enumerate(lamps):
         for lit in (True, False):
-            img = flat_lamp(w, h, lit, margin, radius, seed=40 + 2 * n + lit)
+            img = flat_lamp(w, h, lit, margin, radius, seed=40 + 2 * n + lit, s=s)
             name = f"style4/imgSys4Flat{kind}LED{'On' if lit else 'Off'}.bmp"
-            out.append((name, img, img.getpixel((0, h - 1)), 24, (0.0, 0.02)))
+            out.append((name, img, img.getpixel((0, h * s - 1)), 24, (0.0, 0.02)))
 
     for n, mark in enumerate(("AM", "PM")):
         for active in (True, False):
-            img = lettered(82, 45, mark, 36, active, (7, 5, 75, 40), seed=60 + 2 * n + active)
+            img = lettered(82, 45, mark, 36, active, (7, 5, 75, 40), seed=60 + 2 * n + active, s=s)
             name = f"style4/imgSys4{mark}{'Active' if active else 'InActive'}.bmp"
             out.append((name, img, PANEL4 if active else GREY_BACK, 24, (0.30, 0.46)))
 
     words = (("Hour", 109, (5, 7, 105, 38)), ("Minute", 150, (7, 7, 143, 38)), ("Second", 170, (7, 7, 163, 38)))
     for n, (word, w, plate) in enumerate(words):
-        img = lettered(w, 45, word, 29, False, plate, seed=70 + n)
+        img = lettered(w, 45, word, 29, False, plate, seed=70 + n, s=s)
         out.append((f"style4/sbtSys4{word}.bmp", img, GREY_BACK, 24, (0.30, 0.46)))
 
     tiles = (("Hour", "ring"), ("Minute", "cross"), ("Second", "square"))
     for field, kind in tiles:
         for pale in (False, True):
-            img = style5_tile(kind, pale)
-            out.append((f"style5/imgStGa{field}{'On' if pale else 'Off'}.bmp", img, img.getpixel((0, TILE_H - 1)), 24, None))
-    img = style5_tile(None, False)
-    out.append(("style5/imgStGaNeutral.bmp", img, img.getpixel((0, TILE_H - 1)), 24, None))
+            img = style5_tile(kind, pale, s)
+            out.append((f"style5/imgStGa{field}{'On' if pale else 'Off'}.bmp", img, img.getpixel((0, TILE_H * s - 1)), 24, None))
+    img = style5_tile(None, False, s)
+    out.append(("style5/imgStGaNeutral.bmp", img, img.getpixel((0, TILE_H * s - 1)), 24, None))
 
-    out.append(("about/lamps.bmp", about_lamps(), (0, 0, 0), 24, None))
+    out.append(("about/lamps.bmp", about_lamps(s), (0, 0, 0), 24, None))
     return out
 
 
-# every picture with the size its control expects
+# every picture with the size its control expects, in design pixels
 SIZES = {
     "style1/imgLEDOn.bmp": (20, 20),
     "style1/imgLEDOff.bmp": (20, 20),
@@ -562,26 +593,36 @@ SIZES = {
     "about/lamps.bmp": (32, 32),
 }
 
+SCALES = (1, 2)
 
-def check(name, img, corner, share):
+# the five magenta pixels of each corner of a style-2 picture at its design size
+STYLE2_DESIGN_CORNER = {(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)}
+
+
+def check(name, img, corner, share, s):
     folder = name.split("/")[0]
-    assert img.size == SIZES[name], f"{name}: size {img.size}"
+    w, h = SIZES[name]
+    assert img.size == (w * s, h * s), f"{name}: size {img.size} at scale {s}"
     assert bottom_left(img) == corner, f"{name}: bottom-left {bottom_left(img)} != {corner}"
     same, fraction = share_of_colour(img, corner)
     if share:
         lo, hi = share
         assert lo <= fraction <= hi, f"{name}: {fraction:.1%} of the pixels share the bottom-left colour"
     if folder == "style5":
-        assert 2 <= same <= 4, f"{name}: {same} pixels share the bottom-left colour"
+        assert 2 * s * s <= same <= 4 * s * s, f"{name}: {same} pixels share the bottom-left colour"
     if name == "style4/sbtSys4Hour.bmp":
         rgb = img.convert("RGB")
         for y in range(img.height):
-            for x in list(range(5)) + list(range(105, 109)):
+            for x in list(range(5 * s)) + list(range(105 * s, 109 * s)):
                 assert rgb.getpixel((x, y)) == corner, f"{name}: lettering outside columns 5..104"
     if folder == "style2":
         rgb = img.convert("RGB")
-        for x, y in style2_corners(13):
-            assert rgb.getpixel((x, y)) == MAGENTA
+        if s == 1:
+            last = STYLE2_SIZE - 1
+            design = {(mx, my) for x, y in STYLE2_DESIGN_CORNER for mx in (x, last - x) for my in (y, last - y)}
+            assert style2_corners(1) == design, "the outline no longer leaves five pixels in each corner"
+        magenta = {(x, y) for y in range(img.height) for x in range(img.width) if rgb.getpixel((x, y)) == MAGENTA}
+        assert magenta == style2_corners(s), f"{name}: magenta is not exactly the corners"
     return same, fraction
 
 
@@ -595,16 +636,18 @@ def file_bits(path):
 
 def write_all(preview):
     made = []
-    drawn = pictures()
-    assert sorted(name for name, *_ in drawn) == sorted(SIZES), "a picture is missing or unknown"
-    for name, img, corner, bits, share in drawn:
-        same, fraction = check(name, img, corner, share)
-        path = os.path.join(ASSETS, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        img.save(path, "BMP")
-        assert file_bits(path) == (bits, 0), f"{name}: written as {file_bits(path)}"
-        print(f"{name:34} {img.width:3}x{img.height:<3} {bits:2}-bit  bottom-left {str(corner):15} {same:5} px = {fraction:6.2%}")
-        made.append((name, img))
+    for s in SCALES:
+        drawn = pictures(s)
+        assert sorted(name for name, *_ in drawn) == sorted(SIZES), "a picture is missing or unknown"
+        for name, img, corner, bits, share in drawn:
+            same, fraction = check(name, img, corner, share, s)
+            stored = scaled_name(name, s)
+            path = os.path.join(ASSETS, stored)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            img.save(path, "BMP")
+            assert file_bits(path) == (bits, 0), f"{stored}: written as {file_bits(path)}"
+            print(f"{stored:37} {img.width:3}x{img.height:<3} {bits:2}-bit  bottom-left {str(corner):15} {same:5} px = {fraction:6.2%}")
+            made.append((stored, img, s))
     icons = write_icons()
     if preview:
         write_previews(preview, made)
@@ -649,17 +692,18 @@ def as_drawn(img, face):
 
 
 def write_previews(folder, made):
+    """Both scales enlarged to the same size, so a picture and its @2x twin compare side by side."""
     os.makedirs(folder, exist_ok=True)
-    for name, img in made:
-        enlarged(img, 8).save(os.path.join(folder, name.replace("/", "_").replace(".bmp", ".png")))
+    for name, img, s in made:
+        enlarged(img, 8 // s).save(os.path.join(folder, name.replace("/", "_").replace(".bmp", ".png")))
 
     # contact sheet: each picture as stored and, beside it, as a button face shows it
     # (the left-out pixels in light grey), laid out in rows of at most sheet_w pixels
     scale, gap, sheet_w = 4, 14, 1500
     font = ImageFont.truetype(LABEL_FONT, 12)
     cells = []
-    for name, img in made:
-        raw, drawn = enlarged(img, scale), enlarged(as_drawn(img, (212, 208, 200)), scale)
+    for name, img, s in sorted(made, key=lambda m: (m[0].replace("@2x", ""), m[2])):
+        raw, drawn = enlarged(img, scale // s), enlarged(as_drawn(img, (212, 208, 200)), scale // s)
         cell = new_rgb(max(raw.width * 2 + 6, int(font.getlength(name)) + 2), raw.height + 18, (150, 150, 150))
         ImageDraw.Draw(cell).text((0, 0), name, font=font, fill=(0, 0, 0))
         cell.paste(raw, (0, 18))

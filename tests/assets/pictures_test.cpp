@@ -1,5 +1,8 @@
-// The pictures as the program reads them from its resources: size, colour depth of the
-// stored file, and the bottom-left colour that the glyph drawing leaves out.
+// The pictures as the program reads them from its resources, at their design size and at twice
+// the resolution: size, colour depth of the stored file, and the bottom-left colour that the
+// glyph drawing leaves out; and which of the two a device pixel ratio calls for.
+
+#include "assets/pictures.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -48,6 +51,7 @@ int percentOf(QSize size, double percent)
     return int(size.width() * size.height() * percent / 100.0);
 }
 
+// The design-size pictures; each has its twin at twice the resolution.
 const QStringList &listedPictures()
 {
     static const QStringList paths = {
@@ -80,6 +84,16 @@ const QStringList &listedPictures()
     return paths;
 }
 
+constexpr int Double = 2;
+
+// A table with one column, the scale: a row for each stored resolution.
+void bothScales(const char *tag)
+{
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, Double})
+        QTest::addRow("%s at %dx", tag, scale) << scale;
+}
+
 } // namespace
 
 class PicturesTest : public QObject
@@ -90,15 +104,21 @@ private slots:
     void picture_data();
     void picture();
     void everyStoredPictureIsChecked();
+    void hourWordLeavesItsOuterColumnsToTheBackground_data();
     void hourWordLeavesItsOuterColumnsToTheBackground();
     void styleTwoCornersAreFivePixelsOfMagenta();
     void lampsReadTwelveFiftyTwo_data();
     void lampsReadTwelveFiftyTwo();
     void desktopIconOf32PixelsIsTheAboutPicture();
+    void scaleForRatio_data();
+    void scaleForRatio();
+    void pathAtScale_data();
+    void pathAtScale();
 };
 
 void PicturesTest::picture_data()
 {
+    QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("fileBits");
@@ -111,9 +131,16 @@ void PicturesTest::picture_data()
     const QColor magenta(255, 0, 255);
     const QColor panelRed(10, 6, 7);
     const QColor panelGrey(6, 6, 6);
+    // Bounds on the pixels that share the bottom-left colour, at the design size; a picture at
+    // twice the resolution has four times as many pixels to share it unless its own are given.
     const auto row = [](const char *tag, const char *path, QSize size, int bits, QColor corner, int least,
-                        int most) {
-        QTest::newRow(tag) << QString::fromLatin1(path) << size << bits << corner << least << most;
+                        int most, int doubledLeast = -1, int doubledMost = -1) {
+        QTest::newRow(tag) << 1 << QString::fromLatin1(path) << size << bits << corner << least << most;
+        const int area = Double * Double;
+        QTest::addRow("%s at 2x", tag)
+            << Double << picturePath(QString::fromLatin1(path), Double) << size * Double << bits << corner
+            << (doubledLeast < 0 ? least * area : doubledLeast)
+            << (doubledMost < 0 ? most * area : doubledMost);
     };
     const auto everything = [](QSize size) { return size.width() * size.height(); };
 
@@ -122,19 +149,24 @@ void PicturesTest::picture_data()
     row("style 1 lit lamp", ":/style1/imgLEDOn.bmp", lamp1, 24, QColor(0, 1, 0), 1, everything(lamp1) / 4);
     row("style 1 dark lamp", ":/style1/imgLEDOff.bmp", lamp1, 24, QColor(0, 0, 0), 1, everything(lamp1) / 4);
 
-    // Style 2: palette pictures, magenta corners.
+    // Style 2: palette pictures, magenta corners; at twice the resolution a finer staircase
+    // along the same rounded outline.
     const QSize lamp2(13, 13);
-    row("style 2 set bit", ":/style2/imgOn.bmp", lamp2, 8, magenta, 20, 20);
-    row("style 2 clear bit", ":/style2/imgOff.bmp", lamp2, 8, magenta, 20, 20);
+    row("style 2 set bit", ":/style2/imgOn.bmp", lamp2, 8, magenta, 20, 20, 84, 84);
+    row("style 2 clear bit", ":/style2/imgOff.bmp", lamp2, 8, magenta, 20, 20, 84, 84);
 
-    // Style 4 lamps: the mottled surround is drawn, at most 2 % vanishes.
+    // Style 4 lamps: the mottled surround is drawn, at most 2 % vanishes, often only the
+    // bottom-left pixel itself.
     const QSize upright(32, 45), lying(45, 32), small(22, 22);
-    row("style 4 upright lit", ":/style4/imgSys4FlatLEDOn.bmp", upright, 24, any, 1, percentOf(upright, 2));
-    row("style 4 upright dark", ":/style4/imgSys4FlatLEDOff.bmp", upright, 24, any, 1, percentOf(upright, 2));
-    row("style 4 lying lit", ":/style4/imgSys4FlatTLEDOn.bmp", lying, 24, any, 1, percentOf(lying, 2));
-    row("style 4 lying dark", ":/style4/imgSys4FlatTLEDOff.bmp", lying, 24, any, 1, percentOf(lying, 2));
-    row("style 4 ring lit", ":/style4/imgSys4FlatSmallLEDOn.bmp", small, 24, any, 1, percentOf(small, 2));
-    row("style 4 ring dark", ":/style4/imgSys4FlatSmallLEDOff.bmp", small, 24, any, 1, percentOf(small, 2));
+    const auto flatLamp = [&row](const char *tag, const char *path, QSize size) {
+        row(tag, path, size, 24, QColor(), 1, percentOf(size, 2), 1, percentOf(size * Double, 2));
+    };
+    flatLamp("style 4 upright lit", ":/style4/imgSys4FlatLEDOn.bmp", upright);
+    flatLamp("style 4 upright dark", ":/style4/imgSys4FlatLEDOff.bmp", upright);
+    flatLamp("style 4 lying lit", ":/style4/imgSys4FlatTLEDOn.bmp", lying);
+    flatLamp("style 4 lying dark", ":/style4/imgSys4FlatTLEDOff.bmp", lying);
+    flatLamp("style 4 ring lit", ":/style4/imgSys4FlatSmallLEDOn.bmp", small);
+    flatLamp("style 4 ring dark", ":/style4/imgSys4FlatSmallLEDOff.bmp", small);
 
     // Style 4 marks and words: the flat background, 30 to 46 %, vanishes.
     const QSize mark(82, 45), hour(109, 45), minute(150, 45), second(170, 45);
@@ -171,6 +203,7 @@ void PicturesTest::picture_data()
 
 void PicturesTest::picture()
 {
+    QFETCH(int, scale);
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(int, fileBits);
@@ -185,6 +218,7 @@ void PicturesTest::picture()
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), size);
+    QCOMPARE(image.devicePixelRatio(), qreal(scale)); // the reader takes it from the name
     QCOMPARE(image.format(), fileBits == 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     QCOMPARE(image.depth(), fileBits == 8 ? 8 : 32);
 
@@ -206,24 +240,35 @@ void PicturesTest::everyStoredPictureIsChecked()
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         stored.insert(it.next());
-    const QSet<QString> listed(listedPictures().cbegin(), listedPictures().cend());
+    QSet<QString> listed;
+    for (const QString &path : listedPictures())
+        listed << path << picturePath(path, Double);
     QCOMPARE(stored, listed);
+}
+
+void PicturesTest::hourWordLeavesItsOuterColumnsToTheBackground_data()
+{
+    bothScales("word Hour");
 }
 
 void PicturesTest::hourWordLeavesItsOuterColumnsToTheBackground()
 {
-    // The picture is ten pixels wider than its button; the lettering lies in columns 5 to 104.
-    const QImage image(QStringLiteral(":/style4/sbtSys4Hour.bmp"));
+    QFETCH(int, scale);
+    // The picture is ten pixels wider than its button; the lettering lies in columns 5 to 104,
+    // counted in design pixels.
+    const QImage image(picturePath(QStringLiteral(":/style4/sbtSys4Hour.bmp"), scale));
     QVERIFY(!image.isNull());
     const QRgb key = bottomLeft(image);
-    for (int x : {0, 1, 2, 3, 4, 105, 106, 107, 108})
-        for (int y = 0; y < image.height(); ++y)
-            QVERIFY2(image.pixel(x, y) == key, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
-    int lettered = 0;
-    for (int x = 5; x <= 104; ++x)
+    for (int x = 0; x < image.width(); ++x) {
+        const bool lettering = x >= 5 * scale && x < 105 * scale;
+        int lettered = 0;
         for (int y = 0; y < image.height(); ++y)
             lettered += image.pixel(x, y) != key ? 1 : 0;
-    QVERIFY(lettered > 0);
+        if (!lettering)
+            QVERIFY2(lettered == 0, qPrintable(QStringLiteral("column %1 is not background").arg(x)));
+        else if (x == 50 * scale)
+            QVERIFY2(lettered > 0, "no lettering in the middle");
+    }
 }
 
 void PicturesTest::styleTwoCornersAreFivePixelsOfMagenta()
@@ -249,6 +294,7 @@ void PicturesTest::lampsReadTwelveFiftyTwo_data()
     QTest::addColumn<int>("size");
 
     QTest::newRow("About picture") << QStringLiteral(":/about/lamps.bmp") << 32;
+    QTest::newRow("About picture at twice the resolution") << QStringLiteral(":/about/lamps@2x.bmp") << 64;
     // The desktop icons, each drawn for its own size from the same design.
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString name = QStringLiteral("%1x%1.png").arg(size);
@@ -298,6 +344,46 @@ void PicturesTest::desktopIconOf32PixelsIsTheAboutPicture()
     const QImage about(QStringLiteral(":/about/lamps.bmp"));
     QVERIFY(!icon.isNull() && !about.isNull());
     QCOMPARE(icon.convertToFormat(QImage::Format_RGB32), about.convertToFormat(QImage::Format_RGB32));
+}
+
+void PicturesTest::scaleForRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("scale");
+
+    QTest::newRow("1 design size") << 1.0 << 1;
+    QTest::newRow("1.25 design size, scaled up") << 1.25 << 1;
+    QTest::newRow("1.49 design size, scaled up") << 1.49 << 1;
+    QTest::newRow("1.5 twice the resolution, scaled down") << 1.5 << 2;
+    QTest::newRow("1.75 twice the resolution, scaled down") << 1.75 << 2;
+    QTest::newRow("2 twice the resolution") << 2.0 << 2;
+    QTest::newRow("3 twice the resolution, scaled up") << 3.0 << 2;
+}
+
+void PicturesTest::scaleForRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, scale);
+    QCOMPARE(pictureScale(ratio), scale);
+}
+
+void PicturesTest::pathAtScale_data()
+{
+    QTest::addColumn<QString>("designPath");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("design size unchanged") << ":/style1/imgLEDOn.bmp" << 1 << ":/style1/imgLEDOn.bmp";
+    QTest::newRow("twice the resolution") << ":/style1/imgLEDOn.bmp" << 2 << ":/style1/imgLEDOn@2x.bmp";
+    QTest::newRow("name with a dot in its folder") << ":/a.b/lamps.bmp" << 2 << ":/a.b/lamps@2x.bmp";
+}
+
+void PicturesTest::pathAtScale()
+{
+    QFETCH(QString, designPath);
+    QFETCH(int, scale);
+    QFETCH(QString, path);
+    QCOMPARE(picturePath(designPath, scale), path);
 }
 
 QTEST_GUILESS_MAIN(PicturesTest)

@@ -667,35 +667,10 @@ void PanelsTest::lampPixels()
     fixture.tickAt(time.hour(), time.minute(), time.second());
     QCOMPARE(shownPicture(panel, lamp), picture);
 
-    const QImage source = heldPicture(panel, picture);
     const QImage shown = grabLamp(button);
     QCOMPARE(shown.size(), button->size());
-    QPoint found;
-    const QString mismatch = pictureMismatch(shown, source, &found);
+    const QString mismatch = lampMismatch(shown, face, heldPicture(panel, picture), placement);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(found, placement);
-
-    // Wherever the picture does not cover the button, or has its transparent colour, the
-    // bare face shows through; a lost mask would show the picture's own corner colour there.
-    const QRgb corner = transparentColour(source);
-    const QRect covered(placement, source.size());
-    int telling = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QPoint at(x, y);
-            if (covered.contains(at) && source.pixel(at - placement) != corner)
-                continue;
-            telling += covered.contains(at) && face.pixel(at) != corner ? 1 : 0;
-            QVERIFY2(shown.pixel(at) == face.pixel(at),
-                     qPrintable(QStringLiteral("pixel (%1,%2) shows #%3 instead of the face #%4")
-                                    .arg(x)
-                                    .arg(y)
-                                    .arg(shown.pixel(at), 8, 16, QLatin1Char('0'))
-                                    .arg(face.pixel(at), 8, 16, QLatin1Char('0'))));
-        }
-    }
-    if (source.size() == button->size())
-        QVERIFY2(telling > 0, "the face has the picture's corner colour everywhere; a lost mask would pass");
 }
 
 void PanelsTest::tickDrawsSelectedPanels_data()

@@ -42,56 +42,44 @@ QRgb transparentColour(const QImage &picture)
 
 namespace {
 
-QString mismatchAt(const QImage &grabbed, const QImage &picture, QPoint offset)
+QString hex(QRgb colour)
 {
-    const QRgb transparent = transparentColour(picture);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb expected = picture.pixel(x, y);
-            if (expected == transparent)
-                continue;
-            const QPoint at = QPoint(x, y) + offset;
-            // A picture wider than its button loses its margins; what lies inside must match.
-            if (!grabbed.rect().contains(at))
-                continue;
-            const QRgb shown = grabbed.pixel(at);
-            if (shown != expected) {
-                return QStringLiteral("picture pixel (%1,%2) #%3 shows as #%4 at (%5,%6)")
-                    .arg(x)
-                    .arg(y)
-                    .arg(expected, 8, 16, QLatin1Char('0'))
-                    .arg(shown, 8, 16, QLatin1Char('0'))
-                    .arg(at.x())
-                    .arg(at.y());
-            }
-        }
-    }
-    return {};
+    return QStringLiteral("#%1").arg(colour, 8, 16, QLatin1Char('0'));
 }
 
 } // namespace
 
-QString pictureMismatch(const QImage &grabbed, const QImage &picture, QPoint *placement)
+QString lampMismatch(const QImage &grabbed, const QImage &face, const QImage &picture, QPoint placement)
 {
     if (picture.isNull())
         return QStringLiteral("no picture");
-    const QSize margin = grabbed.size() - picture.size();
-    const int lefts[] = {margin.width() / 2, (margin.width() + 1) / 2};
-    const int tops[] = {margin.height() / 2, (margin.height() + 1) / 2};
-    QString first;
-    for (int left : lefts) {
-        for (int top : tops) {
-            const QString mismatch = mismatchAt(grabbed, picture, {left, top});
-            if (mismatch.isEmpty()) {
-                if (placement)
-                    *placement = {left, top};
-                return {};
+    if (face.size() != grabbed.size())
+        return QStringLiteral("the face is grabbed at another size");
+    const QRgb transparent = transparentColour(picture);
+    const QRect covered(placement, picture.size());
+    int telling = 0;
+    for (int y = 0; y < grabbed.height(); ++y) {
+        for (int x = 0; x < grabbed.width(); ++x) {
+            const QPoint at(x, y);
+            // A picture wider than its button loses its margins; what lies inside must match.
+            const bool drawn = covered.contains(at) && picture.pixel(at - placement) != transparent;
+            const QRgb expected = drawn ? picture.pixel(at - placement) : face.pixel(at);
+            if (grabbed.pixel(at) != expected) {
+                return QStringLiteral("pixel (%1,%2) shows %3 instead of %4 %5")
+                    .arg(x)
+                    .arg(y)
+                    .arg(hex(grabbed.pixel(at)), hex(expected),
+                         drawn ? QStringLiteral("of the picture") : QStringLiteral("of the face"));
             }
-            if (first.isEmpty())
-                first = mismatch;
+            telling += !drawn && covered.contains(at) && face.pixel(at) != transparent ? 1 : 0;
         }
     }
-    return first;
+    // A lost mask would show the picture's own transparent colour; where the face has that
+    // colour everywhere, the comparison could not tell.
+    if (covered.contains(grabbed.rect()) && telling == 0)
+        return QStringLiteral(
+            "the face has the picture's transparent colour everywhere; a lost mask would pass");
+    return {};
 }
 
 int opaquePixelsOfColour(const QImage &grabbed, QRgb colour)

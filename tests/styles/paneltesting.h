@@ -15,7 +15,8 @@ QStringList shownPictures(const QObject *panel, const QStringList &lamps);
 QStringList expectedPictures(const QStringList &lamps, const QStringList &lit, const QString &on,
                              const QString &off);
 
-// The lamp as it renders, at one image pixel per widget pixel.
+// The lamp as it renders, at one image pixel per device pixel: twice the widget's size on a
+// screen of device pixel ratio 2.
 QImage grabLamp(const LampButton *lamp);
 
 // The picture an image control holds, as it was loaded rather than the glyph made from it.
@@ -24,11 +25,11 @@ QImage heldPicture(const QObject *panel, const QString &pictureName);
 // The picture's transparent colour: that of its bottom-left pixel.
 QRgb transparentColour(const QImage &picture);
 
-// Checks that every pixel of the picture other than its transparent colour appears unchanged in
-// the grabbed lamp, with the picture unscaled in the middle of the button. An odd margin may be
-// split either way, so both placements count. Returns "" on a match, else the first difference;
-// the placement found goes to *placement.
-QString pictureMismatch(const QImage &grabbed, const QImage &picture, QPoint *placement = nullptr);
+// Checks a grabbed lamp against the picture it should show with its top-left corner at placement,
+// all in device pixels: every pixel of the picture other than its transparent colour appears
+// unchanged, and wherever the picture does not cover the button or has that colour the bare
+// face (grabbed without a glyph) shows through. Returns "" on a match, else the first difference.
+QString lampMismatch(const QImage &grabbed, const QImage &face, const QImage &picture, QPoint placement);
 
 // Opaque pixels of exactly this colour in the grabbed image.
 int opaquePixelsOfColour(const QImage &grabbed, QRgb colour);

@@ -1,0 +1,14 @@
+#include "assets/pictures.h"
+
+int pictureScale(qreal devicePixelRatio)
+{
+    return devicePixelRatio >= 1.5 ? 2 : 1;
+}
+
+QString picturePath(const QString &designPath, int scale)
+{
+    if (scale == 1)
+        return designPath;
+    const qsizetype dot = designPath.lastIndexOf(QLatin1Char('.'));
+    return designPath.left(dot) + QStringLiteral("@%1x").arg(scale) + designPath.mid(dot);
+}
