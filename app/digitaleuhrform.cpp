@@ -257,14 +257,10 @@ void TfrmDigitaleUhrForm::paintEvent(QPaintEvent *event)
 
 void TfrmDigitaleUhrForm::contextMenuEvent(QContextMenuEvent *event)
 {
-    QWidget *client = centralWidget();
-    const bool fromKeyboard = event->reason() != QContextMenuEvent::Mouse;
-    if (!fromKeyboard && !client->rect().contains(client->mapFrom(this, event->pos()))) {
-        QMainWindow::contextMenuEvent(event);
-        return;
-    }
-    // The Menu key opens it at the client area's corner, which even a 10 x 10 window shows.
-    mnuContext->popup(fromKeyboard ? client->mapToGlobal(QPoint(0, 0)) : event->globalPos());
+    // Right clicks that the controls leave unused land here, from the menu bar too: the 10 x 10
+    // window of code 6 has no room for a client area below it. The Menu key's event stands at
+    // the focused control, or at the middle of a window without one.
+    mnuContext->popup(event->globalPos());
     event->accept();
 }
 
