@@ -258,9 +258,16 @@ void TfrmDigitaleUhrForm::paintEvent(QPaintEvent *event)
 void TfrmDigitaleUhrForm::contextMenuEvent(QContextMenuEvent *event)
 {
     // Right clicks that the controls leave unused land here, from the menu bar too: the 10 x 10
-    // window of code 6 has no room for a client area below it. The Menu key's event stands at
-    // the focused control, or at the middle of a window without one.
-    mnuContext->popup(event->globalPos());
+    // window of code 6 has no room for a client area below it. The Menu key's event stands
+    // where the pointer happens to be; its menu opens in the middle of the focused panel, or
+    // of the window where that panel lies outside it (code 6 keeps its panels, clipped away).
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        const QWidget *focused = focusWidget();
+        const QPoint middle = focused ? focused->mapTo(this, focused->rect().center()) : QPoint(-1, -1);
+        at = mapToGlobal(rect().contains(middle) ? middle : rect().center());
+    }
+    mnuContext->popup(at);
     event->accept();
 }
 

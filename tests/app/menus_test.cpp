@@ -151,10 +151,10 @@ void MenusTest::contextMenuChoosesAStyle()
     QVERIFY(showCode6Window(window));
     if (fromKeyboard) {
         // What the platform sends for the Menu key: a keyboard context-menu event to the focus
-        // widget, here the window itself, since code 6 shows no panel to focus.
+        // widget (a panel clipped away by code 6, or the window), standing where the pointer is.
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-        const QPoint centre = target->rect().center();
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+        const QPoint pointer(700, 500);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, target->mapFromGlobal(pointer), pointer);
         QApplication::sendEvent(target, &menuKey);
     } else {
         // Through the window, as the platform delivers a click; the menu bar fills it whole.
@@ -163,6 +163,10 @@ void MenusTest::contextMenuChoosesAStyle()
     QTRY_VERIFY(openPopup());
     QMenu *menu = openPopup();
     QCOMPARE(menu->objectName(), QStringLiteral("mnuContext"));
+    // It opens on the tiny window, wherever the pointer is.
+    const QRect onScreen(window.mapToGlobal(QPoint(0, 0)), window.size());
+    QVERIFY2(onScreen.contains(menu->pos()),
+             qPrintable(QStringLiteral("menu at %1,%2").arg(menu->x()).arg(menu->y())));
     REQUIRE_CHILD(action, QAction, &window, item);
     QVERIFY(menu->actions().contains(action));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
