@@ -73,8 +73,8 @@ public:
             s.focused = menu->activeAction() == m_action;
         else if (const auto *bar = qobject_cast<QMenuBar *>(m_owner))
             s.focused = bar->activeAction() == m_action;
-        // A hidden action is always disabled in Qt; the item shows its command's own state, which
-        // for these menus is enabled.
+        // Qt reports every hidden action as disabled, though a hidden command still runs when
+        // triggered; the item shows the command's state, which for these menus is enabled.
         s.disabled = m_action->isSeparator() || (m_action->isVisible() && !m_action->isEnabled());
         s.checkable = m_action->isCheckable();
         s.checked = m_action->isChecked();

@@ -62,9 +62,7 @@ public:
     // field's whole mark, as AM and PM are). Sets the tooltip "Minute, 32".
     void setMeaning(const LampField *field, int weight);
     const LampField *field() const { return m_field; }
-    int weight() const { return m_weight; }
     void setLit(bool lit) { m_lit = lit; }
-    bool isLit() const { return m_lit; }
     // As a screen reader says it: "minutes, 32, on". Made when asked, never per tick.
     QString spokenText() const;
 
