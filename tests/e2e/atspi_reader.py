@@ -89,7 +89,10 @@ def main():
     app_name, timestamp_file, day, start, warm = sys.argv[1:6]
     steps = sys.argv[6:]
     try:
-        app = wait_for(lambda: find_app(app_name), f"{app_name} on the accessibility bus")
+        app = wait_for(
+            lambda: find_app(app_name),
+            f"{app_name} on the accessibility bus (started by at-spi2-core's bus launcher)",
+        )
     except GLib.Error as error:
         fail(f"no accessibility bus: {error.message}")
     panel = wait_for(lambda: shown_panel(app), "a shown panel")
