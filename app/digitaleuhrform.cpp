@@ -1,8 +1,10 @@
 #include "app/digitaleuhrform.h"
 
 #include "about/about.h"
+#include "app/menuaccessibility.h"
 #include "app/settings/settingsfile.h"
 #include "layout/screenplacement.h"
+#include "styles/accessibility.h"
 #include "styles/style1panel.h"
 #include "styles/style2panel.h"
 #include "styles/style3panel.h"
@@ -10,6 +12,7 @@
 #include "styles/style5panel.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -17,6 +20,7 @@
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QWindow>
 
@@ -36,6 +40,8 @@ TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services) : m_services(std
     // A normal top-level window rather than a tool window: tool windows get no task-bar or
     // Alt-Tab entry on Linux desktops, and a clock should be easy to find.
     setWindowTitle(QStringLiteral("The time in binary notation ..."));
+    installClockAccessibility();
+    installMenuAccessibility();
     createControls();
     createMenu();
     FormCreate();
@@ -76,26 +82,7 @@ void TfrmDigitaleUhrForm::createMenu()
     menuBar()->setNativeMenuBar(false);
     mnuFile = menuBar()->addMenu(QStringLiteral("Style"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    struct Item
-    {
-        const char *name;
-        const char *caption;
-        void (TfrmDigitaleUhrForm::*handler)();
-    };
-    const Item items[] = {{"mnuStyle1", "Style #1", &TfrmDigitaleUhrForm::mnuStyle1Click},
-                          {"mnuStyle2", "Style #2", &TfrmDigitaleUhrForm::mnuStyle2Click},
-                          {"mnuStyle3", "Style #3", &TfrmDigitaleUhrForm::mnuStyle3Click},
-                          {"mnuStyle4", "Style #4", &TfrmDigitaleUhrForm::mnuStyle4Click},
-                          {"mnuStyle5", "Style #5", &TfrmDigitaleUhrForm::mnuStyle5Click},
-                          {"mnuStyle6", "Style #6", &TfrmDigitaleUhrForm::mnuStyle6Click}};
-    for (const Item &item : items) {
-        QAction *action = mnuFile->addAction(QLatin1String(item.caption), this, item.handler);
-        action->setObjectName(QLatin1String(item.name));
-    }
-    findChild<QAction *>(QStringLiteral("mnuStyle6"))->setVisible(false);
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("MenuItem1"));
-    mnuFile->addAction(QStringLiteral("View all styles"), this, &TfrmDigitaleUhrForm::mnuViewAllClick)
-        ->setObjectName(QStringLiteral("mnuViewAll"));
+    addStyleCommands(mnuFile, QStringLiteral("mnu"))->setObjectName(QStringLiteral("MenuItem1"));
 
     // "About" stands at the right end of the menu bar.
     auto *rightBar = new QMenuBar(menuBar());
@@ -104,6 +91,47 @@ void TfrmDigitaleUhrForm::createMenu()
     rightBar->addAction(QStringLiteral("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
         ->setObjectName(QStringLiteral("mnuAbout"));
     menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
+
+    // F10 opens the Style menu, as on other Linux desktops.
+    auto *openStyleMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openStyleMenu, &QShortcut::activated, this, [this] {
+        menuBar()->setActiveAction(mnuFile->menuAction());
+        mnuFile->setActiveAction(mnuFile->actions().constFirst());
+    });
+
+    // The same commands on the client area, where even the 10 x 10 window of code 6 offers them.
+    mnuContext = new QMenu(this);
+    mnuContext->setObjectName(QStringLiteral("mnuContext"));
+    addStyleCommands(mnuContext, QStringLiteral("mnuContext"));
+    mnuContext->addSeparator();
+    mnuContext->addAction(QStringLiteral("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
+        ->setObjectName(QStringLiteral("mnuContextAbout"));
+}
+
+QAction *TfrmDigitaleUhrForm::addStyleCommands(QMenu *menu, const QString &namePrefix)
+{
+    struct Item
+    {
+        const char *name;
+        const char *caption;
+        void (TfrmDigitaleUhrForm::*handler)();
+    };
+    const Item items[] = {{"Style1", "Style #1", &TfrmDigitaleUhrForm::mnuStyle1Click},
+                          {"Style2", "Style #2", &TfrmDigitaleUhrForm::mnuStyle2Click},
+                          {"Style3", "Style #3", &TfrmDigitaleUhrForm::mnuStyle3Click},
+                          {"Style4", "Style #4", &TfrmDigitaleUhrForm::mnuStyle4Click},
+                          {"Style5", "Style #5", &TfrmDigitaleUhrForm::mnuStyle5Click},
+                          {"Style6", "Style #6", &TfrmDigitaleUhrForm::mnuStyle6Click}};
+    for (const Item &item : items) {
+        QAction *action = menu->addAction(QLatin1String(item.caption), this, item.handler);
+        action->setObjectName(namePrefix + QLatin1String(item.name));
+        // Code 6 has a command but no visible item.
+        action->setVisible(item.handler != &TfrmDigitaleUhrForm::mnuStyle6Click);
+    }
+    QAction *separator = menu->addSeparator();
+    menu->addAction(QStringLiteral("View all styles"), this, &TfrmDigitaleUhrForm::mnuViewAllClick)
+        ->setObjectName(namePrefix + QStringLiteral("ViewAll"));
+    return separator;
 }
 
 bool TfrmDigitaleUhrForm::runSettingsStep(const std::function<void()> &step, const QString &consequence)
@@ -225,6 +253,22 @@ void TfrmDigitaleUhrForm::paintEvent(QPaintEvent *event)
 {
     FormPaint();
     QMainWindow::paintEvent(event);
+}
+
+void TfrmDigitaleUhrForm::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Right clicks that the controls leave unused land here, from the menu bar too: the 10 x 10
+    // window of code 6 has no room for a client area below it. The Menu key's event stands
+    // where the pointer happens to be; its menu opens in the middle of the focused panel, or
+    // of the window where that panel lies outside it (code 6 keeps its panels, clipped away).
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        const QWidget *focused = focusWidget();
+        const QPoint middle = focused ? focused->mapTo(this, focused->rect().center()) : QPoint(-1, -1);
+        at = mapToGlobal(rect().contains(middle) ? middle : rect().center());
+    }
+    mnuContext->popup(at);
+    event->accept();
 }
 
 void TfrmDigitaleUhrForm::closeEvent(QCloseEvent *event)

@@ -10,6 +10,10 @@
 //   (layoutForStyle, shrinkWindow and growWindow in layout/resizeplan.h).
 // - The settings file (app/settings/settingsfile.h) is read at creation, the style written by
 //   ApplyStyle and the position on close.
+// - F10 opens the Style menu; the client area's context menu (right click, Menu key) repeats
+//   its commands and "About".
+// - Screen readers reach the panels and lamps through styles/accessibility.h and the menus
+//   through app/menuaccessibility.h.
 // - About opens the About dialog (about/about.h), which reads the executable's version block
 //   (about/version/) and the memory status (about/figures/).
 
@@ -71,10 +75,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void createControls();
     void createMenu();
+    // The style commands in a menu, each named the prefix and its own part ("mnu" + "Style1");
+    // returns the separator before "View all styles".
+    QAction *addStyleCommands(QMenu *menu, const QString &namePrefix);
     void FormCreate();
     void FormShow();
     void FormPaint();
@@ -107,6 +115,7 @@ private:
     Style4Panel *pnlSystem4Client = nullptr;
     QTimer *timTimer = nullptr;
     QMenu *mnuFile = nullptr;
+    QMenu *mnuContext = nullptr;
 
     qint32 CurrentStyle = 0;
     bool LayoutPending = false;

@@ -60,6 +60,24 @@ void LampButton::setGlyph(const LampGlyph &glyph)
     update();
 }
 
+void LampButton::setMeaning(const LampField *field, int weight)
+{
+    m_field = field;
+    m_weight = weight;
+    const QString caption = QLatin1String(field->caption);
+    setToolTip(weight ? caption + QStringLiteral(", ") + decimalText(weight) : caption);
+}
+
+QString LampButton::spokenText() const
+{
+    if (!m_field)
+        return QString();
+    QString text = QLatin1String(m_field->spoken);
+    if (m_weight)
+        text += QStringLiteral(", ") + decimalText(m_weight);
+    return text + (m_lit ? QStringLiteral(", on") : QStringLiteral(", off"));
+}
+
 void LampButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -82,10 +100,17 @@ void LampButton::paintEvent(QPaintEvent *)
     painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, shown);
 }
 
-LampGroup::LampGroup(QWidget *panel, std::span<const LampDesign> designs)
+LampGroup::LampGroup(QWidget *panel, const LampField &field, std::span<const LampDesign> designs)
+    : m_field(&field)
 {
     for (const LampDesign &design : designs)
         add(new LampButton(panel, design.name, design.bounds), design.weight);
+}
+
+void LampGroup::add(LampButton *lamp, int weight)
+{
+    lamp->setMeaning(m_field, weight);
+    m_lamps.push_back({lamp, weight});
 }
 
 void LampGroup::show(int value, const LampPair &pictures) const

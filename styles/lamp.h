@@ -54,6 +54,19 @@ struct LampPair
     const LampPicture *off = nullptr;
 };
 
+// The value a group of lamps shows, as a tooltip names it ("Minute") and as a screen reader
+// says it ("minutes").
+struct LampField
+{
+    const char *caption;
+    const char *spoken;
+};
+
+// The fields that several panels show.
+inline constexpr LampField HourField{"Hour", "hours"};
+inline constexpr LampField MinuteField{"Minute", "minutes"};
+inline constexpr LampField SecondField{"Second", "seconds"};
+
 // A caption-less button that shows a glyph at the picture's own size, unscaled and centred,
 // so that a picture as large as the button covers it whole; Qt's own tool-button painting
 // would add margins and shrink it.
@@ -65,11 +78,22 @@ public:
     void setGlyph(const LampGlyph &glyph);
     const LampGlyph &glyph() const { return m_glyph; }
 
+    // What the lamp stands for: the bit of that weight in the field (weight 0: the lamp is the
+    // field's whole mark, as AM and PM are). Sets the tooltip "Minute, 32".
+    void setMeaning(const LampField *field, int weight);
+    const LampField *field() const { return m_field; }
+    void setLit(bool lit) { m_lit = lit; }
+    // As a screen reader says it: "minutes, 32, on". Made when asked, never per tick.
+    QString spokenText() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     LampGlyph m_glyph;
+    const LampField *m_field = nullptr;
+    int m_weight = 0;
+    bool m_lit = false;
 };
 
 // The one way every lamp of every panel is set.
@@ -78,10 +102,17 @@ inline void copyGlyph(LampButton *lamp, const LampPicture *picture)
     lamp->setGlyph(picture->glyph());
 }
 
+// Lights a lamp or puts it out, picture and state together.
+inline void showLamp(LampButton *lamp, bool lit, const LampPair &pictures)
+{
+    lamp->setLit(lit);
+    copyGlyph(lamp, lit ? pictures.on : pictures.off);
+}
+
 // Shows a bit: the on picture when the bit of that weight is set in value, else the off one.
 inline void showBit(LampButton *lamp, int value, int weight, const LampPair &pictures)
 {
-    copyGlyph(lamp, bitIsSet(value, weight) ? pictures.on : pictures.off);
+    showLamp(lamp, bitIsSet(value, weight), pictures);
 }
 
 // One row of a panel's lamp table: a lamp, where it stands and the bit weight it shows.
@@ -92,14 +123,15 @@ struct LampDesign
     int weight;
 };
 
-// The lamps that show one value, one bit each, made from their rows of a panel's table.
+// The lamps that show one field, one bit each, made from their rows of a panel's table.
 class LampGroup
 {
 public:
     LampGroup() = default;
-    LampGroup(QWidget *panel, std::span<const LampDesign> designs);
+    explicit LampGroup(const LampField &field) : m_field(&field) {}
+    LampGroup(QWidget *panel, const LampField &field, std::span<const LampDesign> designs);
 
-    void add(LampButton *lamp, int weight) { m_lamps.push_back({lamp, weight}); }
+    void add(LampButton *lamp, int weight);
     void show(int value, const LampPair &pictures) const;
 
 private:
@@ -108,5 +140,6 @@ private:
         LampButton *button;
         int weight;
     };
+    const LampField *m_field = nullptr;
     std::vector<Lamp> m_lamps;
 };

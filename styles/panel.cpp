@@ -1,12 +1,20 @@
 #include "styles/panel.h"
 
-#include <QApplication>
+#include "styles/clock/encodings.h"
 
-StylePanel::StylePanel(QWidget *window, const char *objectName, const QRect &bounds, Bevel bevel,
-                       const QColor &colour)
-    : QFrame(window)
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
+StylePanel::StylePanel(QWidget *window, const char *objectName, const char *notation, const QRect &bounds,
+                       Bevel bevel, const QColor &colour)
+    : QFrame(window), m_notation(notation)
 {
     setObjectName(QLatin1String(objectName));
+    // Tab and the window's activation land on a shown panel, so a screen reader announces
+    // its time and notation; a frame draws no focus mark, so nothing looks different.
+    setFocusPolicy(Qt::TabFocus);
     setGeometry(bounds);
     if (bevel == Bevel::Lowered) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -18,6 +26,35 @@ StylePanel::StylePanel(QWidget *window, const char *objectName, const QRect &bou
         setPalette(palette);
         setAutoFillBackground(true);
     }
+}
+
+void StylePanel::showTime(int hour, int minute, int second)
+{
+    const bool newMinute = hour != m_hour || minute != m_minute;
+    m_hour = hour;
+    m_minute = minute;
+    m_second = second;
+    if (newMinute && QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+QString StylePanel::decimalTime() const
+{
+    return TwoDigitText(decimalText(m_hour)) + QLatin1Char(':') + TwoDigitText(decimalText(m_minute)) +
+           QLatin1Char(':') + TwoDigitText(decimalText(m_second));
+}
+
+bool StylePanel::event(QEvent *event)
+{
+    // Made when the pointer rests on the background, not at every tick.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QToolTip::showText(help->globalPos(), notation() + QLatin1Char('\n') + decimalTime(), this);
+        return true;
+    }
+    return QFrame::event(event);
 }
 
 QFont pixelFont(int pixels, bool bold)

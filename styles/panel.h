@@ -5,14 +5,33 @@
 #include <QFrame>
 #include <QLabel>
 
-// What every clock panel shares: a fixed-size frame at its stored bounds, in its own colour.
+// What every clock panel shares: a fixed-size frame at its stored bounds, in its own colour,
+// that tells the time it shows in decimal and the notation it uses, to a screen reader and in
+// the tooltip of its background.
 class StylePanel : public QFrame
 {
 public:
     enum class Bevel { Lowered, None };
 
-    StylePanel(QWidget *window, const char *objectName, const QRect &bounds, Bevel bevel,
-               const QColor &colour = QColor());
+    StylePanel(QWidget *window, const char *objectName, const char *notation, const QRect &bounds,
+               Bevel bevel, const QColor &colour = QColor());
+
+    // Notes the time the panel now shows. A screen reader is told of a new minute, so one that
+    // follows the panel hears the time at most once a minute unprompted; asked, it gets the
+    // second, as decimalTime() reads it then.
+    void showTime(int hour, int minute, int second);
+    // "12:34:56"; "00:00:00" before the first drawing.
+    QString decimalTime() const;
+    QString notation() const { return QLatin1String(m_notation); }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    const char *m_notation;
+    int m_hour = 0;
+    int m_minute = 0;
+    int m_second = 0;
 };
 
 // The application's default face at a character height in pixels.

@@ -37,17 +37,42 @@ struct ColumnDesign
     int (*digitOf)(int hour, int minute, int second);
     const char *caption;
     int left;
+    LampField field;
     std::span<const LampDesign> lamps;
 };
 
 // In drawing order.
 const ColumnDesign Columns[] = {
-    {[](int, int, int s) { return splitDigits(s).ones; }, "lblSecond2", 160, SecondOnes},
-    {[](int, int, int s) { return splitDigits(s).tens; }, "lblSecond1", 136, SecondTens},
-    {[](int, int m, int) { return splitDigits(m).ones; }, "lblMinute2", 104, MinuteOnes},
-    {[](int, int m, int) { return splitDigits(m).tens; }, "lblMinute1", 80, MinuteTens},
-    {[](int h, int, int) { return splitDigits(h).ones; }, "lblHour2", 48, HourOnes},
-    {[](int h, int, int) { return splitDigits(h).tens; }, "lblHour1", 24, HourTens},
+    {[](int, int, int s) { return splitDigits(s).ones; },
+     "lblSecond2",
+     160,
+     {"Ones digit of the seconds", "ones digit of the seconds"},
+     SecondOnes},
+    {[](int, int, int s) { return splitDigits(s).tens; },
+     "lblSecond1",
+     136,
+     {"Tens digit of the seconds", "tens digit of the seconds"},
+     SecondTens},
+    {[](int, int m, int) { return splitDigits(m).ones; },
+     "lblMinute2",
+     104,
+     {"Ones digit of the minutes", "ones digit of the minutes"},
+     MinuteOnes},
+    {[](int, int m, int) { return splitDigits(m).tens; },
+     "lblMinute1",
+     80,
+     {"Tens digit of the minutes", "tens digit of the minutes"},
+     MinuteTens},
+    {[](int h, int, int) { return splitDigits(h).ones; },
+     "lblHour2",
+     48,
+     {"Ones digit of the hours", "ones digit of the hours"},
+     HourOnes},
+    {[](int h, int, int) { return splitDigits(h).tens; },
+     "lblHour1",
+     24,
+     {"Tens digit of the hours", "tens digit of the hours"},
+     HourTens},
 };
 
 constexpr int CaptionTop = 128;
@@ -69,7 +94,10 @@ const FixedCaption Weights[] = {{"lblSys1Pot8", "8", {192, 10}},
 } // namespace
 
 Style1Panel::Style1Panel(QWidget *window)
-    : StylePanel(window, "pnlSystem1Client", {472, 16, 237, 168}, Bevel::Lowered, Qt::black)
+    : StylePanel(window, "pnlSystem1Client",
+                 "Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 "
+                 "and 1 from the top",
+                 {472, 16, 237, 168}, Bevel::Lowered, Qt::black)
 {
     const QFont digitFont = pixelFont(21);
     const QColor lime(0, 255, 0);
@@ -78,7 +106,7 @@ Style1Panel::Style1Panel(QWidget *window)
     for (const ColumnDesign &design : Columns) {
         QLabel *caption = addCaption(this, design.caption, QStringLiteral("0"), {design.left, CaptionTop},
                                      CaptionHeight, QStringLiteral("0"), digitFont, lime);
-        m_columns.push_back({design.digitOf, caption, LampGroup(this, design.lamps)});
+        m_columns.push_back({design.digitOf, caption, LampGroup(this, design.field, design.lamps)});
     }
     for (const FixedCaption &colon : Colons)
         addCaption(this, colon.name, QLatin1String(colon.text), colon.topLeft, CaptionHeight,
@@ -93,6 +121,7 @@ Style1Panel::Style1Panel(QWidget *window)
 
 void Style1Panel::UpdateStyle1(int hour, int minute, int second)
 {
+    showTime(hour, minute, second);
     for (const DigitColumn &column : m_columns) {
         const int digit = column.digitOf(hour, minute, second);
         column.caption->setText(decimalText(digit));

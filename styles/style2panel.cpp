@@ -39,8 +39,12 @@ constexpr int CaptionHeight = 21;
 } // namespace
 
 Style2Panel::Style2Panel(QWidget *window)
-    : StylePanel(window, "pnlSystem2Client", {16, 16, 237, 120}, Bevel::Lowered, QColor(181, 253, 206)),
-      m_hourLamps(this, HourLamps), m_minuteLamps(this, MinuteLamps), m_secondLamps(this, SecondLamps)
+    : StylePanel(
+          window, "pnlSystem2Client",
+          "Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left",
+          {16, 16, 237, 120}, Bevel::Lowered, QColor(181, 253, 206)),
+      m_hourLamps(this, HourField, HourLamps), m_minuteLamps(this, MinuteField, MinuteLamps),
+      m_secondLamps(this, SecondField, SecondLamps)
 {
     const QFont captionFont = pixelFont(16, true);
     const QColor magenta(220, 39, 220);
@@ -58,6 +62,7 @@ Style2Panel::Style2Panel(QWidget *window)
 
 void Style2Panel::UpdateStyle2(int hour, int minute, int second)
 {
+    showTime(hour, minute, second);
     m_secondLamps.show(second, m_lamp);
     m_minuteLamps.show(minute, m_lamp);
     m_hourLamps.show(hour, m_lamp);

@@ -1,6 +1,7 @@
 #include "styles/style3panel.h"
 
 #include "styles/clock/encodings.h"
+#include "styles/lamp.h"
 
 namespace {
 
@@ -11,10 +12,13 @@ constexpr int FieldLeft = 8;
 constexpr int LabelLeft = 120;
 constexpr int LabelHeight = 25;
 
-QLineEdit *addBinaryField(QWidget *panel, const char *objectName, int top, const QFont &font)
+QLineEdit *addBinaryField(QWidget *panel, const char *objectName, const LampField &meaning, int top,
+                          const QFont &font)
 {
     auto *field = new QLineEdit(QStringLiteral("00000000"), panel);
     field->setObjectName(QLatin1String(objectName));
+    field->setAccessibleName(QLatin1String(meaning.spoken));
+    field->setToolTip(QLatin1String(meaning.caption));
     field->setGeometry(FieldLeft, top, 96, 34);
     field->setFont(font);
     field->setAlignment(Qt::AlignCenter);
@@ -27,16 +31,18 @@ QLineEdit *addBinaryField(QWidget *panel, const char *objectName, int top, const
 } // namespace
 
 Style3Panel::Style3Panel(QWidget *window)
-    : StylePanel(window, "pnlSystem3Client", {280, 24, 168, 128}, Bevel::Lowered)
+    : StylePanel(window, "pnlSystem3Client",
+                 "Binary digits: hour, minute and second each as eight binary digits", {280, 24, 168, 128},
+                 Bevel::Lowered)
 {
     const QFont font = pixelFont(19);
     // Eight digits of a 19-pixel sans face are wider than the field's inner width; a slightly
     // tighter spacing keeps every digit in view.
     QFont fieldFont = font;
     fieldFont.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
-    edtSys3Hours = addBinaryField(this, "edtSys3Hours", FieldTops[0], fieldFont);
-    edtSys3Minutes = addBinaryField(this, "edtSys3Minutes", FieldTops[1], fieldFont);
-    edtSys3Seconds = addBinaryField(this, "edtSys3Seconds", FieldTops[2], fieldFont);
+    edtSys3Hours = addBinaryField(this, "edtSys3Hours", HourField, FieldTops[0], fieldFont);
+    edtSys3Minutes = addBinaryField(this, "edtSys3Minutes", MinuteField, FieldTops[1], fieldFont);
+    edtSys3Seconds = addBinaryField(this, "edtSys3Seconds", SecondField, FieldTops[2], fieldFont);
 
     const QString widest = QStringLiteral("00");
     lblSys3Hour = addCaption(this, "lblSys3Hour", QStringLiteral("0"),
@@ -49,6 +55,7 @@ Style3Panel::Style3Panel(QWidget *window)
 
 void Style3Panel::UpdateStyle3(int hour, int minute, int second)
 {
+    showTime(hour, minute, second);
     lblSys3Seconds->setText(TwoDigitText(decimalText(second)));
     lblSys3Minutes->setText(TwoDigitText(decimalText(minute)));
     lblSys3Hour->setText(TwoDigitText(decimalText(hour)));

@@ -38,10 +38,19 @@ const QPoint RingPositions[12] = {{406, 24}, {442, 38}, {458, 75}, {442, 112}, {
                                   {354, 75}, {370, 38}, {396, 65}, {416, 65},  {416, 85},  {396, 85}};
 constexpr int RingLampSize = 22;
 
+constexpr LampField TwelvesField{"Twelves of seconds", "twelves of seconds"};
+// Each ring lamp counts one second past the completed twelves; its weight is its place in the count.
+constexpr LampField RingField{"Seconds past the twelves", "seconds past the twelves"};
+constexpr LampField AmField{"AM: before noon", "AM"};
+constexpr LampField PmField{"PM: from noon on", "PM"};
+
 } // namespace
 
 Style4Panel::Style4Panel(QWidget *window)
-    : StylePanel(window, "pnlSystem4Client", {216, 200, 520, 424}, Bevel::Lowered, QColor(10, 6, 7))
+    : StylePanel(window, "pnlSystem4Client",
+                 "Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of "
+                 "seconds and a ring of the seconds past them",
+                 {216, 200, 520, 424}, Bevel::Lowered, QColor(10, 6, 7))
 {
     // The lamp faces take the panel's near-black, so only the pictures stand out.
     QPalette palette = this->palette();
@@ -55,24 +64,30 @@ Style4Panel::Style4Panel(QWidget *window)
             addCaption(this, design.name, QLatin1String(design.text), design.topLeft, CaptionHeight,
                        QLatin1String(design.text), captionFont, silver);
     };
-    auto addWord = [this](const char *name, const QRect &bounds, const char *resource) {
-        (new LampButton(this, name, bounds))->setGlyph(LampGlyph(QLatin1String(resource)));
+    auto addWord = [this](const char *name, const QRect &bounds, const char *resource, const char *word) {
+        auto *shown = new LampButton(this, name, bounds);
+        shown->setGlyph(LampGlyph(QLatin1String(resource)));
+        shown->setAccessibleName(QLatin1String(word));
     };
 
-    m_hourLamps = LampGroup(this, HourLamps);
+    m_hourLamps = LampGroup(this, HourField, HourLamps);
     addCaptions(HourCaptions);
     sbtSys4AM = new LampButton(this, "sbtSys4AM", {104, 24, 82, 45});
+    sbtSys4AM->setMeaning(&AmField, 0);
     sbtSys4PM = new LampButton(this, "sbtSys4PM", {104, 104, 82, 45});
-    addWord("sbtSys4Hour", {24, 352, 99, 45}, ":/style4/sbtSys4Hour.bmp");
-    m_minuteLamps = LampGroup(this, MinuteLamps);
+    sbtSys4PM->setMeaning(&PmField, 0);
+    addWord("sbtSys4Hour", {24, 352, 99, 45}, ":/style4/sbtSys4Hour.bmp", "Hour");
+    m_minuteLamps = LampGroup(this, MinuteField, MinuteLamps);
     addCaptions(MinuteCaptions);
-    addWord("sbtSys4Minute", {176, 352, 150, 45}, ":/style4/sbtSys4Minute.bmp");
-    m_twelvesLamps = LampGroup(this, TwelvesLamps);
+    addWord("sbtSys4Minute", {176, 352, 150, 45}, ":/style4/sbtSys4Minute.bmp", "Minute");
+    m_twelvesLamps = LampGroup(this, TwelvesField, TwelvesLamps);
     addCaptions(TwelvesCaptions);
-    addWord("sbtSys4Second", {232, 160, 170, 45}, ":/style4/sbtSys4Second.bmp");
+    addWord("sbtSys4Second", {232, 160, 170, 45}, ":/style4/sbtSys4Second.bmp", "Second");
     for (int k = 0; k < 12; ++k) {
         const QByteArray name = QByteArray(RingPrefix.data(), RingPrefix.size()) + QByteArray::number(k);
-        new LampButton(this, name.constData(), {RingPositions[k], QSize(RingLampSize, RingLampSize)});
+        auto *ringLamp =
+            new LampButton(this, name.constData(), {RingPositions[k], QSize(RingLampSize, RingLampSize)});
+        ringLamp->setMeaning(&RingField, k + 1);
     }
 
     auto pair = [this](const char *on, const char *off) {
@@ -91,6 +106,7 @@ Style4Panel::Style4Panel(QWidget *window)
 
 void Style4Panel::UpdateStyle4(int hour, int minute, int second)
 {
+    showTime(hour, minute, second);
     const SecondsReading seconds = readSeconds(second);
     m_twelvesLamps.show(seconds.twelves, m_twelvesLamp);
 
@@ -104,14 +120,14 @@ void Style4Panel::UpdateStyle4(int hour, int minute, int second)
             continue;
         const int k = QStringView(name).mid(RingPrefix.size(), 2).toInt();
         const bool lit = k <= seconds.ringIndex && second != 0;
-        copyGlyph(lamp, lit ? m_ringLamp.on : m_ringLamp.off);
+        showLamp(lamp, lit, m_ringLamp);
     }
 
     m_minuteLamps.show(minute, m_flatLamp);
 
     const bool morning = hour < 12;
-    copyGlyph(sbtSys4AM, morning ? m_amMark.on : m_amMark.off);
-    copyGlyph(sbtSys4PM, morning ? m_pmMark.off : m_pmMark.on);
+    showLamp(sbtSys4AM, morning, m_amMark);
+    showLamp(sbtSys4PM, !morning, m_pmMark);
 
     m_hourLamps.show(twelveHourValue(hour), m_flatLamp);
 }

@@ -40,7 +40,11 @@ constexpr PictureDesign Neutral = {"imgStGaNeutral", {184, 80}};
 } // namespace
 
 Style5Panel::Style5Panel(QWidget *window)
-    : StylePanel(window, "pnlSystem5Client", {12, 200, 160, 112}, Bevel::None, QColor(128, 128, 128))
+    : StylePanel(window, "pnlSystem5Client",
+                 "Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as "
+                 "squares, the highest bit at the left",
+                 {12, 200, 160, 112}, Bevel::None, QColor(128, 128, 128)),
+      m_hourLamps(HourField), m_minuteLamps(MinuteField), m_secondLamps(SecondField)
 {
     struct SymbolRow
     {
@@ -94,6 +98,7 @@ void Style5Panel::showNeutralTiles()
 
 void Style5Panel::UpdateStyle5(int hour, int minute, int second)
 {
+    showTime(hour, minute, second);
     m_secondLamps.show(second, m_secondTile);
     m_minuteLamps.show(minute, m_minuteTile);
     m_hourLamps.show(hour, m_hourTile);

@@ -3,6 +3,10 @@
 #include "app/digitaleuhrform.h"
 #include "app/settings/settingsfile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 TemporaryConfigHome::TemporaryConfigHome()
     : m_previous(qgetenv("XDG_CONFIG_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
@@ -38,8 +42,14 @@ QString shownPicture(const QObject *panel, const QString &lampName)
     return QStringLiteral("<unknown picture>");
 }
 
-ClockWindowFixture::ClockWindowFixture()
+ClockWindowFixture::ClockWindowFixture(const QByteArray &settingsText)
 {
+    if (!settingsText.isEmpty()) {
+        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+        QFile settings(settingsPath());
+        if (!settings.open(QIODevice::WriteOnly) || settings.write(settingsText) != settingsText.size())
+            qWarning("could not write the test settings to %s", qPrintable(settingsPath()));
+    }
     FormServices services;
     services.clock = &m_clock;
     services.reportError = [this](QWidget *, const QString &message) { m_errors << message; };

@@ -57,12 +57,12 @@ QString shownPicture(const QObject *panel, const QString &lampName);
 
 class TfrmDigitaleUhrForm;
 
-// A main window on a manual clock with its settings in a temporary folder; errors that a
-// handler reports are collected instead of shown.
+// A main window on a manual clock with its settings in a temporary folder, holding the given
+// text if any; errors that a handler reports are collected instead of shown.
 class ClockWindowFixture
 {
 public:
-    ClockWindowFixture();
+    explicit ClockWindowFixture(const QByteArray &settingsText = QByteArray());
     ~ClockWindowFixture();
 
     TfrmDigitaleUhrForm &window() { return *m_window; }

@@ -1,0 +1,209 @@
+// The menus without a mouse and without sight: every item in the accessibility tree with its
+// caption and state, F10 and the arrow keys, and the client area's context menu, reached even
+// from the 10 x 10 window of the hidden code 6.
+
+#include "app/digitaleuhrform.h"
+#include "tests/support/testsupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QByteArray Code6 = QByteArrayLiteral("[Common]\r\nStyle=6\r\n");
+
+// "caption|state" of every item below the interface, depth first; state "enabled" or "disabled",
+// with ",hidden" for an item that never shows.
+void collectItems(QAccessibleInterface *iface, QStringList &items)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        QVERIFY(child);
+        QCOMPARE(iface->indexOfChild(child), i);
+        if (child->role() == QAccessible::MenuItem) {
+            const auto *action = qobject_cast<QAction *>(child->object());
+            QVERIFY(action);
+            items << QStringLiteral("%1|%2%3").arg(
+                child->text(QAccessible::Name),
+                child->state().disabled ? QStringLiteral("disabled") : QStringLiteral("enabled"),
+                action->isVisible() ? QString() : QStringLiteral(",hidden"));
+        }
+        collectItems(child, items);
+    }
+}
+
+// Shows the window of code 6 and makes it the active one, as a user finds it: 10 x 10 with the
+// menu bar, so no room is left for a client area.
+bool showCode6Window(TfrmDigitaleUhrForm &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    return window.size() == QSize(10, 10);
+}
+
+QMenu *openPopup()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+class MenusTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyItemInTheAccessibilityTree();
+    void hiddenItemKeepsItsEnabledState();
+    void f10ArrowsAndReturnChooseAStyle_data();
+    void f10ArrowsAndReturnChooseAStyle();
+    void contextMenuChoosesAStyle_data();
+    void contextMenuChoosesAStyle();
+    void contextMenuOffersAbout();
+};
+
+void MenusTest::everyItemInTheAccessibilityTree()
+{
+    ClockWindowFixture fixture;
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(fixture.window().menuBar());
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::MenuBar);
+    QVERIFY(bar->parent() && bar->parent()->indexOfChild(bar) >= 0);
+    QStringList items;
+    collectItems(bar, items);
+    const QStringList expected{"Style|enabled",           "Style #1|enabled",        "Style #2|enabled",
+                               "Style #3|enabled",        "Style #4|enabled",        "Style #5|enabled",
+                               "Style #6|enabled,hidden", "View all styles|enabled", "About|enabled"};
+    QCOMPARE(items, expected);
+}
+
+void MenusTest::hiddenItemKeepsItsEnabledState()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    REQUIRE_CHILD(mnuFile, QMenu, &window, QStringLiteral("mnuFile"));
+    mnuFile->popup(window.mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(mnuFile->isVisible());
+    REQUIRE_CHILD(mnuStyle5, QAction, &window, QStringLiteral("mnuStyle5"));
+    REQUIRE_CHILD(mnuStyle6, QAction, &window, QStringLiteral("mnuStyle6"));
+    const QAccessible::State shown = QAccessible::queryAccessibleInterface(mnuStyle5)->state();
+    const QAccessible::State hidden = QAccessible::queryAccessibleInterface(mnuStyle6)->state();
+    QVERIFY(!shown.disabled && !shown.invisible);
+    // Enabled as its command is, never visible, and nothing to press.
+    QVERIFY(!hidden.disabled && hidden.invisible);
+    auto *actions = QAccessible::queryAccessibleInterface(mnuStyle6)->actionInterface();
+    QVERIFY(actions && actions->actionNames().isEmpty());
+    mnuFile->hide();
+}
+
+void MenusTest::f10ArrowsAndReturnChooseAStyle_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<qint32>("style");
+    QTest::newRow("F10, Return: the first item") << 0 << qint32(1);
+    QTest::newRow("F10, Down twice, Return: Style #3") << 2 << qint32(3);
+    QTest::newRow("F10, Down five times past the hidden item and the line: View all") << 5 << qint32(999);
+    QTest::newRow("F10, Up once wraps to View all") << -1 << qint32(999);
+}
+
+void MenusTest::f10ArrowsAndReturnChooseAStyle()
+{
+    QFETCH(int, downs);
+    QFETCH(qint32, style);
+    ClockWindowFixture fixture(Code6);
+    auto &window = fixture.window();
+    QVERIFY(showCode6Window(window));
+    QTest::keyClick(&window, Qt::Key_F10);
+    QTRY_VERIFY(openPopup());
+    QCOMPARE(openPopup()->objectName(), QStringLiteral("mnuFile"));
+    for (int i = 0; i < std::abs(downs); ++i)
+        QTest::keyClick(openPopup(), downs > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(openPopup(), Qt::Key_Return);
+    QTRY_COMPARE(window.currentStyle(), style);
+    QVERIFY(!openPopup());
+}
+
+void MenusTest::contextMenuChoosesAStyle_data()
+{
+    QTest::addColumn<bool>("fromKeyboard");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<qint32>("style");
+    QTest::newRow("right click, Style #2") << false << "mnuContextStyle2" << qint32(2);
+    QTest::newRow("right click, View all styles") << false << "mnuContextViewAll" << qint32(999);
+    QTest::newRow("Menu key, Style #4") << true << "mnuContextStyle4" << qint32(4);
+}
+
+void MenusTest::contextMenuChoosesAStyle()
+{
+    QFETCH(bool, fromKeyboard);
+    QFETCH(QString, item);
+    QFETCH(qint32, style);
+    ClockWindowFixture fixture(Code6);
+    auto &window = fixture.window();
+    QVERIFY(showCode6Window(window));
+    if (fromKeyboard) {
+        // What the platform sends for the Menu key: a keyboard context-menu event to the focus
+        // widget (a panel clipped away by code 6, or the window), standing where the pointer is.
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        const QPoint pointer(700, 500);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, target->mapFromGlobal(pointer), pointer);
+        QApplication::sendEvent(target, &menuKey);
+    } else {
+        // Through the window, as the platform delivers a click; the menu bar fills it whole.
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+    }
+    QTRY_VERIFY(openPopup());
+    QMenu *menu = openPopup();
+    QCOMPARE(menu->objectName(), QStringLiteral("mnuContext"));
+    // It opens on the tiny window, wherever the pointer is.
+    const QRect onScreen(window.mapToGlobal(QPoint(0, 0)), window.size());
+    QVERIFY2(onScreen.contains(menu->pos()),
+             qPrintable(QStringLiteral("menu at %1,%2").arg(menu->x()).arg(menu->y())));
+    REQUIRE_CHILD(action, QAction, &window, item);
+    QVERIFY(menu->actions().contains(action));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_COMPARE(window.currentStyle(), style);
+}
+
+void MenusTest::contextMenuOffersAbout()
+{
+    ClockWindowFixture fixture;
+    // The same style commands as the Style menu, with About after them.
+    REQUIRE_CHILD(menu, QMenu, &fixture.window(), QStringLiteral("mnuContext"));
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text()) +
+                        (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+    const QStringList expected{"Style #1",          "Style #2", "Style #3",        "Style #4", "Style #5",
+                               "Style #6 (hidden)", "-",        "View all styles", "-",        "About"};
+    QCOMPARE(captions, expected);
+
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString opened;
+    // Answers the About dialog from inside its modal loop.
+    std::function<void()> answer = [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            QTimer::singleShot(10, &window, answer);
+            return;
+        }
+        opened = dialog->windowTitle();
+        dialog->close();
+    };
+    QTimer::singleShot(0, &window, answer);
+    menu->actions().constLast()->trigger();
+    QCOMPARE(opened, QStringLiteral("About Zentiq"));
+}
+
+QTEST_MAIN(MenusTest)
+#include "menus_test.moc"
