@@ -41,6 +41,11 @@ LampButton::LampButton(QWidget *panel, const char *objectName, const QRect &boun
 
 void LampButton::setGlyph(const QPixmap &glyph)
 {
+    // Every drawing of a panel sets every lamp, and in most seconds only a few of them change:
+    // repainting the others would be most of what the running clock costs. The same picture
+    // shares its pixel data, and with it its cache key.
+    if (glyph.cacheKey() == m_glyph.cacheKey())
+        return;
     m_glyph = glyph;
     update();
 }
