@@ -1,7 +1,11 @@
 #include "styles/lamp.h"
 
+#include <QEvent>
+#include <QHash>
+#include <QPainter>
 #include <QStyleOptionButton>
-#include <QStylePainter>
+
+#include <array>
 
 QImage transparentGlyph(const QImage &picture)
 {
@@ -39,6 +43,16 @@ LampButton::LampButton(QWidget *panel, const char *objectName, const QRect &boun
     setGeometry(bounds);
 }
 
+bool LampButton::event(QEvent *event)
+{
+    const bool handled = QToolButton::event(event);
+    // The face covers every pixel (see buttonFace), so nothing beneath needs repainting with the
+    // lamp. The style's polishing of a button clears this, so it is set again after each.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
 void LampButton::setGlyph(const QPixmap &glyph)
 {
     // Every drawing of a panel sets every lamp, and in most seconds only a few of them change:
@@ -50,13 +64,58 @@ void LampButton::setGlyph(const QPixmap &glyph)
     update();
 }
 
+namespace {
+
+// Everything a button face depends on.
+struct FaceKey
+{
+    QSize size;
+    qreal pixelRatio;
+    int state;
+    const QStyle *style;
+    std::array<QRgb, QPalette::NColorRoles> colours;
+
+    bool operator==(const FaceKey &) const = default;
+};
+
+size_t qHash(const FaceKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.size.width(), key.size.height(), key.pixelRatio, key.state, key.style,
+                      qHashRange(key.colours.begin(), key.colours.end()));
+}
+
+// The button face as the style draws it, laid on the lamp's background colour where the style
+// leaves the corners open: the panels behind the lamps are of one plain colour, so this is what
+// shows there anyway. Drawing the face afresh for every repaint would cost more than the rest of
+// a lamp's repaint; lamps alike in size, state and colours share one face, and there are few
+// such kinds.
+const QPixmap &buttonFace(const LampButton *lamp, const QStyleOptionButton &option)
+{
+    static QHash<FaceKey, QPixmap> faces;
+    FaceKey key{option.rect.size(), lamp->devicePixelRatio(), int(option.state), lamp->style(), {}};
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        key.colours[role] = option.palette.color(QPalette::ColorRole(role)).rgba();
+    if (const auto found = faces.constFind(key); found != faces.cend())
+        return *found;
+
+    QPixmap face(option.rect.size() * key.pixelRatio);
+    face.setDevicePixelRatio(key.pixelRatio);
+    face.fill(option.palette.color(QPalette::Window));
+    QPainter painter(&face);
+    lamp->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, lamp);
+    painter.end();
+    return *faces.insert(key, face);
+}
+
+} // namespace
+
 void LampButton::paintEvent(QPaintEvent *)
 {
-    QStylePainter painter(this);
     QStyleOptionButton face;
     face.initFrom(this);
     face.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-    painter.drawPrimitive(QStyle::PE_PanelButtonCommand, face);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, buttonFace(this, face));
     if (m_glyph.isNull())
         return;
     // Integer centring; a picture wider than the button loses equal margins on both sides.

@@ -25,16 +25,19 @@ QImage transparentGlyph(const QImage &picture);
 
 // A caption-less button that shows a glyph at the picture's own size, unscaled and centred,
 // so that a picture as large as the button covers it whole; Qt's own tool-button painting
-// would add margins and shrink it.
+// would add margins and shrink it. It stands on a panel of one plain colour and paints all of
+// its pixels itself.
 class LampButton : public QToolButton
 {
 public:
     LampButton(QWidget *panel, const char *objectName, const QRect &bounds);
 
+    // Repaints only when the picture is not the one shown already.
     void setGlyph(const QPixmap &glyph);
     const QPixmap &glyph() const { return m_glyph; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
