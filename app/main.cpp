@@ -1,15 +1,13 @@
 #include "app/digitaleuhrform.h"
+#include "styles/lamp.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Named as a BMP, the picture is read by Qt's own reader; an icon made from the file name
-    // would first load every image-format plug-in to ask each whether it reads the file.
-    app.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/about/lamps.bmp"), "BMP")));
+    app.setWindowIcon(QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/about/lamps.bmp")))));
     TfrmDigitaleUhrForm frmDigitaleUhrForm;
     frmDigitaleUhrForm.show();
     return app.exec();

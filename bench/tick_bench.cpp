@@ -1,5 +1,9 @@
 // What one clock tick costs: without a change of second (nearly every tick), and redrawing
-// style 1 or all five panels. Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
+// style 1 or all five panels, at a new second (a few lamps change) or across midnight (nearly
+// every lamp and caption changes). Each redrawing tick includes the repaint it causes.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
+// Instruction counts, steadier on a shared machine than times:
+//   QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind build/bench/tick_bench -callgrind
 #include "app/digitaleuhrform.h"
 #include "styles/clock.h"
 #include "tests/support/testsupport.h"
@@ -42,13 +46,16 @@ void TickBench::tickWithoutChange()
 void TickBench::tickRedrawing_data()
 {
     QTest::addColumn<int>("style");
-    QTest::newRow("style 1") << 1;
-    QTest::newRow("all five panels") << int(StyleAll);
+    QTest::addColumn<bool>("acrossMidnight");
+    QTest::newRow("style 1, next second") << 1 << false;
+    QTest::newRow("view all, next second") << int(StyleAll) << false;
+    QTest::newRow("view all, across midnight") << int(StyleAll) << true;
 }
 
 void TickBench::tickRedrawing()
 {
     QFETCH(int, style);
+    QFETCH(bool, acrossMidnight);
     ClockWindowFixture fixture;
     TfrmDigitaleUhrForm &window = fixture.window();
     window.show();
@@ -59,8 +66,13 @@ void TickBench::tickRedrawing()
     int second = 0;
     QBENCHMARK
     {
-        second = (second + 1) % 60;
-        fixture.clock().set(23, 59, second);
+        if (acrossMidnight) {
+            second = second == 0 ? 59 : 0;
+            fixture.clock().set(second == 0 ? 0 : 23, second, second);
+        } else {
+            second = (second + 1) % 60;
+            fixture.clock().set(23, 59, second);
+        }
         window.timTimerTimer();
     }
     QCOMPARE(window.lastDrawnTime().LastSecond, second);

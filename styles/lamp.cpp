@@ -2,10 +2,20 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyleOptionButton>
 
 #include <array>
+
+QImage readPicture(const QString &resourcePath)
+{
+    QImageReader reader(resourcePath, "bmp");
+    // Qt's own BMP reader, at once: a reader left to detect the format loads every image-format
+    // plug-in to ask each whether it reads BMP, which costs start-up time and memory.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QImage transparentGlyph(const QImage &picture)
 {
@@ -30,7 +40,7 @@ LampPicture::LampPicture(QWidget *panel, const char *objectName, const QRect &bo
     setObjectName(QLatin1String(objectName));
     setGeometry(bounds);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QImage picture(resourcePath);
+    const QImage picture = readPicture(resourcePath);
     setPixmap(QPixmap::fromImage(picture));
     m_glyph = QPixmap::fromImage(transparentGlyph(picture));
     hide();

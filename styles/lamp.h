@@ -20,6 +20,9 @@ private:
     QPixmap m_glyph;
 };
 
+// One of the program's BMP pictures.
+QImage readPicture(const QString &resourcePath);
+
 // Leaves out every pixel that has the colour of the picture's bottom-left pixel.
 QImage transparentGlyph(const QImage &picture);
 

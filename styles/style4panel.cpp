@@ -46,7 +46,7 @@ constexpr int RingLampSize = 22;
 
 QPixmap designGlyph(const char *resource)
 {
-    return QPixmap::fromImage(transparentGlyph(QImage(QLatin1String(resource))));
+    return QPixmap::fromImage(transparentGlyph(readPicture(QLatin1String(resource))));
 }
 
 } // namespace
