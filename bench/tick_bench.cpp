@@ -64,8 +64,7 @@ void TickBench::tickRedrawing()
         window.mnuStyle1Click();
     // Every tick sees a new second, so every tick redraws and repaints.
     int second = 0;
-    QBENCHMARK
-    {
+    const auto tickAtNextSecond = [&] {
         if (acrossMidnight) {
             second = second == 0 ? 59 : 0;
             fixture.clock().set(second == 0 ? 0 : 23, second, second);
@@ -74,6 +73,14 @@ void TickBench::tickRedrawing()
             fixture.clock().set(23, 59, second);
         }
         window.timTimerTimer();
+    };
+    // The first drawings set up what later ones reuse (glyph caches, lamp faces); a run under
+    // callgrind measures a single tick, which should be one like all the others.
+    for (int warmUp = 0; warmUp < 3; ++warmUp)
+        tickAtNextSecond();
+    QBENCHMARK
+    {
+        tickAtNextSecond();
     }
     QCOMPARE(window.lastDrawnTime().LastSecond, second);
 }
