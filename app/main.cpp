@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/digitaleuhrform.h"
 #include "app/displaycheck.h"
+#include "assets/pictures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,8 +26,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Task bars match the window with its desktop entry and icon through this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTIQ_APP_ID));
-    // Where the screens have twice the pixel density, QIcon adds lamps@2x.bmp beside it itself.
-    app.setWindowIcon(QIcon(QStringLiteral(":/about/lamps.bmp")));
+    // Both resolutions of the lamp picture, read as BMP without asking every image plug-in.
+    QIcon icon;
+    for (const int scale : {1, 2})
+        icon.addPixmap(
+            QPixmap::fromImage(readPicture(picturePath(QStringLiteral(":/about/lamps.bmp"), scale))));
+    app.setWindowIcon(icon);
     TfrmDigitaleUhrForm frmDigitaleUhrForm;
     frmDigitaleUhrForm.show();
     return app.exec();

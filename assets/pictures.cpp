@@ -1,5 +1,7 @@
 #include "assets/pictures.h"
 
+#include <QImageReader>
+
 int pictureScale(qreal devicePixelRatio)
 {
     return devicePixelRatio >= 1.5 ? 2 : 1;
@@ -11,4 +13,11 @@ QString picturePath(const QString &designPath, int scale)
         return designPath;
     const qsizetype dot = designPath.lastIndexOf(QLatin1Char('.'));
     return designPath.left(dot) + QStringLiteral("@%1x").arg(scale) + designPath.mid(dot);
+}
+
+QImage readPicture(const QString &resourcePath)
+{
+    QImageReader reader(resourcePath, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

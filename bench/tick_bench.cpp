@@ -1,6 +1,11 @@
 // What one clock tick costs: without a change of second (nearly every tick), and redrawing
 // style 1 or all five panels; and what reading the local clock costs, within a second and at a
 // new second, where it looks up the time zone. Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
+// style 1 or all five panels, at a new second (a few lamps change) or across midnight (nearly
+// every lamp and caption changes). Each redrawing tick includes the repaint it causes.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
+// Instruction counts, steadier on a shared machine than times:
+//   QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind build/bench/tick_bench -callgrind
 #include "app/digitaleuhrform.h"
 #include "styles/clock/clock.h"
 #include "tests/support/testsupport.h"
@@ -67,13 +72,16 @@ void TickBench::tickWithoutChange()
 void TickBench::tickRedrawing_data()
 {
     QTest::addColumn<int>("style");
-    QTest::newRow("style 1") << 1;
-    QTest::newRow("all five panels") << int(StyleAll);
+    QTest::addColumn<bool>("acrossMidnight");
+    QTest::newRow("style 1, next second") << 1 << false;
+    QTest::newRow("view all, next second") << int(StyleAll) << false;
+    QTest::newRow("view all, across midnight") << int(StyleAll) << true;
 }
 
 void TickBench::tickRedrawing()
 {
     QFETCH(int, style);
+    QFETCH(bool, acrossMidnight);
     ClockWindowFixture fixture;
     TfrmDigitaleUhrForm &window = fixture.window();
     window.show();
@@ -82,11 +90,23 @@ void TickBench::tickRedrawing()
         window.mnuStyle1Click();
     // Every tick sees a new second, so every tick redraws and repaints.
     int second = 0;
+    const auto tickAtNextSecond = [&] {
+        if (acrossMidnight) {
+            second = second == 0 ? 59 : 0;
+            fixture.clock().set(second == 0 ? 0 : 23, second, second);
+        } else {
+            second = (second + 1) % 60;
+            fixture.clock().set(23, 59, second);
+        }
+        window.timTimerTimer();
+    };
+    // The first drawings set up what later ones reuse (glyph caches, lamp faces); a run under
+    // callgrind measures a single tick, which should be one like all the others.
+    for (int warmUp = 0; warmUp < 3; ++warmUp)
+        tickAtNextSecond();
     QBENCHMARK
     {
-        second = (second + 1) % 60;
-        fixture.clock().set(23, 59, second);
-        window.timTimerTimer();
+        tickAtNextSecond();
     }
     QCOMPARE(window.lastDrawnTime().LastSecond, second);
 }

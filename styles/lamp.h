@@ -69,7 +69,8 @@ inline constexpr LampField SecondField{"Second", "seconds"};
 
 // A caption-less button that shows a glyph at the picture's own size, unscaled and centred,
 // so that a picture as large as the button covers it whole; Qt's own tool-button painting
-// would add margins and shrink it.
+// would add margins and shrink it. It stands on a panel of one plain colour and paints all of
+// its pixels itself.
 class LampButton : public QToolButton
 {
 public:
@@ -87,6 +88,7 @@ public:
     QString spokenText() const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -77,6 +77,9 @@ QLabel *addCaption(QWidget *panel, const char *objectName, const QString &text, 
         caption->setPalette(palette);
     }
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The caption paints its own background in the panel's colour, which is what shows there
+    // anyway; a caption that changes its text then repaints alone, without the panel beneath it.
+    caption->setAutoFillBackground(true);
     const int width = caption->fontMetrics().horizontalAdvance(widestText) + 2;
     caption->setGeometry(QRect(topLeft, QSize(width, height)));
     return caption;

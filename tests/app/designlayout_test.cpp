@@ -548,8 +548,11 @@ void DesignLayoutTest::controls()
         QCOMPARE(palette.color(control->backgroundRole()), background);
         if (fillsOnRequest)
             QVERIFY(control->autoFillBackground());
-    } else if (fillsOnRequest) {
-        QVERIFY2(!control->autoFillBackground(), "paints a background of its own");
+    } else if (fillsOnRequest && control->autoFillBackground()) {
+        // A caption may fill itself, so that a new text repaints it alone, but only in the
+        // colour that shows behind it anyway.
+        QCOMPARE(palette.color(control->backgroundRole()),
+                 control->parentWidget()->palette().color(QPalette::Window));
     }
 
     const QVariant text = control->property("text");
