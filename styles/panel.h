@@ -38,7 +38,7 @@ private:
 QFont pixelFont(int pixels, bool bold = false);
 
 // A caption label at its stored top-left corner and height, in its own font and, where given,
-// text colour, on a panel of one plain colour. Labels size themselves to their text; widestText is the longest text the label
-// will show, so later texts are never clipped.
+// text colour, on a panel of one plain colour. Labels size themselves to their text; widestText is the
+// longest text the label will show, so later texts are never clipped.
 QLabel *addCaption(QWidget *panel, const char *objectName, const QString &text, const QPoint &topLeft,
                    int height, const QString &widestText, const QFont &font, const QColor &colour = QColor());
