@@ -156,8 +156,9 @@ void TfrmDigitaleUhrForm::FormCreate()
     CurrentStyle = StyleAll;
     int top = 1;
     int left = 1;
-    // A file that cannot be read counts as missing, so the window still gets its layout.
-    const bool read = runSettingsStep(
+    // A file that cannot be read counts as missing, so the window still gets its layout: only
+    // opening the file can fail, before any value is taken from it.
+    runSettingsStep(
         [&] {
             const IniFile settings(settingsPath());
             CurrentStyle =
@@ -166,11 +167,6 @@ void TfrmDigitaleUhrForm::FormCreate()
             left = settings.readInteger(CommonSection, QStringLiteral("Left"), 1);
         },
         QStringLiteral("The clock starts in its default style and place."));
-    if (!read) {
-        CurrentStyle = StyleAll;
-        top = 1;
-        left = 1;
-    }
     m_storedPosition = QPoint(left, top);
     m_framePlacementPending = true;
     move(m_storedPosition);

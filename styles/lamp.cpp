@@ -10,6 +10,10 @@
 
 #include <array>
 
+namespace {
+
+// The glyph a picture gives a lamp: the picture with every pixel of its bottom-left colour
+// transparent, so the button face shows through there.
 QImage transparentGlyph(const QImage &picture)
 {
     if (picture.isNull())
@@ -25,6 +29,8 @@ QImage transparentGlyph(const QImage &picture)
     }
     return glyph;
 }
+
+} // namespace
 
 LampGlyph::LampGlyph(const QString &designPath)
 {

@@ -9,10 +9,6 @@
 #include <span>
 #include <vector>
 
-// The glyph a picture gives a lamp: the picture with every pixel of its bottom-left colour
-// transparent, so the button face shows through there.
-QImage transparentGlyph(const QImage &picture);
-
 // A lamp's glyph made once from each stored resolution of its picture (assets/pictures.h), so
 // a screen of twice the pixel density gets sharp edges. Copies share the pixels.
 class LampGlyph

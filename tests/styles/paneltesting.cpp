@@ -81,12 +81,3 @@ QString lampMismatch(const QImage &grabbed, const QImage &face, const QImage &pi
             "the face has the picture's transparent colour everywhere; a lost mask would pass");
     return {};
 }
-
-int opaquePixelsOfColour(const QImage &grabbed, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < grabbed.height(); ++y)
-        for (int x = 0; x < grabbed.width(); ++x)
-            count += grabbed.pixel(x, y) == (colour | 0xff000000u) ? 1 : 0;
-    return count;
-}

@@ -30,6 +30,3 @@ QRgb transparentColour(const QImage &picture);
 // unchanged, and wherever the picture does not cover the button or has that colour the bare
 // face (grabbed without a glyph) shows through. Returns "" on a match, else the first difference.
 QString lampMismatch(const QImage &grabbed, const QImage &face, const QImage &picture, QPoint placement);
-
-// Opaque pixels of exactly this colour in the grabbed image.
-int opaquePixelsOfColour(const QImage &grabbed, QRgb colour);
