@@ -1,14 +1,12 @@
 #include "styles/lamp.h"
 
 #include "assets/pictures.h"
+#include "styles/styleface.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionButton>
-
-#include <array>
 
 namespace {
 
@@ -32,28 +30,40 @@ QImage transparentGlyph(const QImage &picture)
 
 } // namespace
 
-LampGlyph::LampGlyph(const QString &designPath)
+LampGlyph::LampGlyph(const QString &designPath) : LampGlyph(readPicture(designPath), designPath) {}
+
+LampGlyph::LampGlyph(const QImage &design, const QString &designPath)
+    : m_pixels(std::make_shared<Pixels>(
+          Pixels{designPath, QPixmap::fromImage(transparentGlyph(design)), QPixmap()}))
 {
-    constexpr int Double = 2;
-    QImage doubled = readPicture(picturePath(designPath, Double));
-    doubled.setDevicePixelRatio(Double);
-    m_design = QPixmap::fromImage(transparentGlyph(readPicture(designPath)));
-    m_double = QPixmap::fromImage(transparentGlyph(doubled));
 }
 
 const QPixmap &LampGlyph::forRatio(qreal devicePixelRatio) const
 {
-    return pictureScale(devicePixelRatio) == 1 ? m_design : m_double;
+    static const QPixmap none;
+    if (!m_pixels)
+        return none;
+    constexpr int Double = 2;
+    if (pictureScale(devicePixelRatio) != Double)
+        return m_pixels->design;
+    if (m_pixels->doubled.isNull()) {
+        QImage doubled = readPicture(picturePath(m_pixels->designPath, Double));
+        doubled.setDevicePixelRatio(Double);
+        m_pixels->doubled = QPixmap::fromImage(transparentGlyph(doubled));
+    }
+    return m_pixels->doubled;
 }
 
 LampPicture::LampPicture(QWidget *panel, const char *objectName, const QRect &bounds,
                          const QString &resourcePath)
-    : QLabel(panel), m_glyph(resourcePath)
+    : QLabel(panel)
 {
     setObjectName(QLatin1String(objectName));
     setGeometry(bounds);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setPixmap(QPixmap::fromImage(readPicture(resourcePath)));
+    const QImage picture = readPicture(resourcePath);
+    setPixmap(QPixmap::fromImage(picture));
+    m_glyph = LampGlyph(picture, resourcePath);
     hide();
 }
 
@@ -67,7 +77,7 @@ LampButton::LampButton(QWidget *panel, const char *objectName, const QRect &boun
 bool LampButton::event(QEvent *event)
 {
     const bool handled = QToolButton::event(event);
-    // The face covers every pixel (see buttonFace), so nothing beneath needs repainting with the
+    // The face covers every pixel (see styleFace), so nothing beneath needs repainting with the
     // lamp. The style's polishing of a button clears this, so it is set again after each.
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -103,51 +113,6 @@ QString LampButton::spokenText() const
     return text + (m_lit ? QStringLiteral(", on") : QStringLiteral(", off"));
 }
 
-namespace {
-
-// Everything a button face depends on.
-struct FaceKey
-{
-    QSize size;
-    qreal pixelRatio;
-    int state;
-    const QStyle *style;
-    std::array<QRgb, QPalette::NColorRoles> colours;
-
-    bool operator==(const FaceKey &) const = default;
-};
-
-size_t qHash(const FaceKey &key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.size.width(), key.size.height(), key.pixelRatio, key.state, key.style,
-                      qHashRange(key.colours.begin(), key.colours.end()));
-}
-
-// The button face as the style draws it, laid on the lamp's background colour where the style
-// leaves the corners open: the panels behind the lamps are of one plain colour, so this is what
-// shows there anyway. Drawing the face afresh for every repaint would cost more than the rest of
-// a lamp's repaint; lamps alike in size, state and colours share one face, and there are few
-// such kinds.
-const QPixmap &buttonFace(const LampButton *lamp, const QStyleOptionButton &option, qreal pixelRatio)
-{
-    static QHash<FaceKey, QPixmap> faces;
-    FaceKey key{option.rect.size(), pixelRatio, int(option.state), lamp->style(), {}};
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        key.colours[role] = option.palette.color(QPalette::ColorRole(role)).rgba();
-    if (const auto found = faces.constFind(key); found != faces.cend())
-        return *found;
-
-    QPixmap face(option.rect.size() * key.pixelRatio);
-    face.setDevicePixelRatio(key.pixelRatio);
-    face.fill(option.palette.color(QPalette::Window));
-    QPainter painter(&face);
-    lamp->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, lamp);
-    painter.end();
-    return *faces.insert(key, face);
-}
-
-} // namespace
-
 void LampButton::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton face;
@@ -157,7 +122,7 @@ void LampButton::paintEvent(QPaintEvent *)
     // The ratio of the device the pixels land on: the window's backing store, or the image that
     // a grab renders into.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
-    painter.drawPixmap(0, 0, buttonFace(this, face, ratio));
+    painter.drawPixmap(0, 0, styleFace(style(), QStyle::PE_PanelButtonCommand, face, this, ratio));
     if (m_glyph.isNull())
         return;
     const QPixmap &shown = m_glyph.forRatio(ratio);

@@ -6,28 +6,38 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <memory>
 #include <span>
 #include <vector>
 
-// A lamp's glyph made once from each stored resolution of its picture (assets/pictures.h), so
-// a screen of twice the pixel density gets sharp edges. Copies share the pixels.
+// A lamp's glyph made from each stored resolution of its picture (assets/pictures.h), so a
+// screen of twice the pixel density gets sharp edges. The picture of twice the resolution is
+// read only when a surface of that density first paints the glyph: most screens never need it,
+// and it holds four times the pixels. Copies share the pixels of both.
 class LampGlyph
 {
 public:
     LampGlyph() = default;
     explicit LampGlyph(const QString &designPath);
+    // From the design-size picture, already read from designPath.
+    LampGlyph(const QImage &design, const QString &designPath);
 
-    bool isNull() const { return m_design.isNull(); }
+    bool isNull() const { return !m_pixels || m_pixels->design.isNull(); }
     // In logical pixels, whichever resolution is drawn.
-    QSize size() const { return m_design.size(); }
+    QSize size() const { return m_pixels ? m_pixels->design.size() : QSize(); }
     // Equal for copies of one glyph, different for glyphs of different pictures.
-    qint64 cacheKey() const { return m_design.cacheKey(); }
+    qint64 cacheKey() const { return m_pixels ? m_pixels->design.cacheKey() : 0; }
     // The glyph for a device pixel ratio, carrying its own ratio for the painter.
     const QPixmap &forRatio(qreal devicePixelRatio) const;
 
 private:
-    QPixmap m_design;
-    QPixmap m_double;
+    struct Pixels
+    {
+        QString designPath;
+        QPixmap design;
+        QPixmap doubled; // made on first use
+    };
+    std::shared_ptr<Pixels> m_pixels;
 };
 
 // A lamp picture as a panel holds it: the picture itself at its design size, never shown on

@@ -1,13 +1,16 @@
 // What a tick leaves on the screen: a control whose picture or text a new second changes is
 // repainted, although the panels' controls skip the repaint when they are given what they
-// already show.
+// already show; and nothing else is repainted.
 
 #include "app/digitaleuhrform.h"
 #include "tests/styles/paneltesting.h"
 
+#include <QHash>
 #include <QScreen>
 #include <QTest>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,46 @@ QImage rendered(const QWidget *control)
     return image;
 }
 
+// Counts the paint events each widget of one window receives while it is installed.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    const QHash<QWidget *, int> &painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->window() == m_window)
+                ++m_painted[widget];
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QHash<QWidget *, int> m_painted;
+};
+
+// The visible controls of a window that have no visible controls of their own, each as it
+// renders now.
+QHash<QWidget *, QImage> renderedLeaves(QWidget *window)
+{
+    QHash<QWidget *, QImage> leaves;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->isWindow())
+            continue;
+        const auto children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (std::none_of(children.begin(), children.end(), [](QWidget *child) { return child->isVisible(); }))
+            leaves.insert(widget, rendered(widget));
+    }
+    return leaves;
+}
+
 } // namespace
 
 class RepaintTest : public QObject
@@ -46,6 +89,8 @@ class RepaintTest : public QObject
 private slots:
     void changedControlIsRepainted_data();
     void changedControlIsRepainted();
+    void onlyChangedControlsAreRepainted_data();
+    void onlyChangedControlsAreRepainted();
 };
 
 void RepaintTest::changedControlIsRepainted_data()
@@ -113,6 +158,63 @@ void RepaintTest::changedControlIsRepainted()
     if (!dark.isEmpty())
         QCOMPARE(shownPicture(shown->parentWidget(), control), dark);
     QTRY_COMPARE(onScreen(shown), after);
+}
+
+void RepaintTest::onlyChangedControlsAreRepainted_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("to");
+    const QTime nextSecond(12, 34, 2);
+    const QTime newDay(0, 0, 0);
+    for (const char *command :
+         {"mnuStyle1Click", "mnuStyle2Click", "mnuStyle3Click", "mnuStyle4Click", "mnuStyle5Click", "mnuViewAllClick"}) {
+        QTest::addRow("%s, next second", command) << QString::fromLatin1(command) << QTime(12, 34, 1) << nextSecond;
+        QTest::addRow("%s, new day", command) << QString::fromLatin1(command) << QTime(23, 59, 59) << newDay;
+    }
+}
+
+// A tick sets every control of its panels; a control that shows the same as before must not
+// repaint, nor may a panel or the window beneath the controls.
+void RepaintTest::onlyChangedControlsAreRepainted()
+{
+    QFETCH(QString, command);
+    QFETCH(QTime, from);
+    QFETCH(QTime, to);
+
+    ClockWindowFixture fixture;
+    TfrmDigitaleUhrForm &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QMetaObject::invokeMethod(&window, command.toLatin1().constData()));
+    fixture.tickAt(from.hour(), from.minute(), from.second());
+    QCoreApplication::processEvents();
+    const QHash<QWidget *, QImage> before = renderedLeaves(&window);
+
+    QHash<QWidget *, int> painted;
+    {
+        const PaintCounter counter(&window);
+        fixture.clock().set(to.hour(), to.minute(), to.second());
+        window.timTimerTimer();
+        QCoreApplication::processEvents();
+        painted = counter.painted();
+    }
+    const QHash<QWidget *, QImage> after = renderedLeaves(&window);
+
+    QStringList changed;
+    for (auto leaf = after.cbegin(); leaf != after.cend(); ++leaf) {
+        if (before.value(leaf.key()) != leaf.value())
+            changed << leaf.key()->objectName();
+    }
+    QVERIFY2(!changed.isEmpty(), "the new time changes no control");
+    QStringList needless;
+    for (auto widget = painted.cbegin(); widget != painted.cend(); ++widget) {
+        if (!changed.contains(widget.key()->objectName()))
+            needless << QStringLiteral("%1 (%2)").arg(widget.key()->objectName(),
+                                                     QLatin1String(widget.key()->metaObject()->className()));
+    }
+    needless.sort();
+    QVERIFY2(needless.isEmpty(), qPrintable(QStringLiteral("repainted without a change: ") + needless.join(u", ")));
 }
 
 QTEST_MAIN(RepaintTest)
