@@ -167,9 +167,10 @@ void RepaintTest::onlyChangedControlsAreRepainted_data()
     QTest::addColumn<QTime>("to");
     const QTime nextSecond(12, 34, 2);
     const QTime newDay(0, 0, 0);
-    for (const char *command :
-         {"mnuStyle1Click", "mnuStyle2Click", "mnuStyle3Click", "mnuStyle4Click", "mnuStyle5Click", "mnuViewAllClick"}) {
-        QTest::addRow("%s, next second", command) << QString::fromLatin1(command) << QTime(12, 34, 1) << nextSecond;
+    for (const char *command : {"mnuStyle1Click", "mnuStyle2Click", "mnuStyle3Click", "mnuStyle4Click",
+                                "mnuStyle5Click", "mnuViewAllClick"}) {
+        QTest::addRow("%s, next second", command)
+            << QString::fromLatin1(command) << QTime(12, 34, 1) << nextSecond;
         QTest::addRow("%s, new day", command) << QString::fromLatin1(command) << QTime(23, 59, 59) << newDay;
     }
 }
@@ -211,10 +212,11 @@ void RepaintTest::onlyChangedControlsAreRepainted()
     for (auto widget = painted.cbegin(); widget != painted.cend(); ++widget) {
         if (!changed.contains(widget.key()->objectName()))
             needless << QStringLiteral("%1 (%2)").arg(widget.key()->objectName(),
-                                                     QLatin1String(widget.key()->metaObject()->className()));
+                                                      QLatin1String(widget.key()->metaObject()->className()));
     }
     needless.sort();
-    QVERIFY2(needless.isEmpty(), qPrintable(QStringLiteral("repainted without a change: ") + needless.join(u", ")));
+    QVERIFY2(needless.isEmpty(),
+             qPrintable(QStringLiteral("repainted without a change: ") + needless.join(u", ")));
 }
 
 QTEST_MAIN(RepaintTest)
