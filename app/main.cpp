@@ -1,3 +1,4 @@
+#include "app/applicationstyle.h"
 #include "app/commandline.h"
 #include "app/digitaleuhrform.h"
 #include "app/displaycheck.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     if (reportMissingDisplay(argc, argv))
         return 1;
     QApplication app(argc, argv);
+    installApplicationStyle();
     // Task bars match the window with its desktop entry and icon through this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTIQ_APP_ID));
     // Both resolutions of the lamp picture, read as BMP without asking every image plug-in.
