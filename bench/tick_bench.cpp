@@ -1,8 +1,7 @@
-// What one clock tick costs: without a change of second (nearly every tick), and redrawing
-// style 1 or all five panels; and what reading the local clock costs, within a second and at a
-// new second, where it looks up the time zone. Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
-// style 1 or all five panels, at a new second (a few lamps change) or across midnight (nearly
-// every lamp and caption changes). Each redrawing tick includes the repaint it causes.
+// What one clock tick costs: without a change of second (nearly every tick); redrawing style 1
+// or all five panels, at a new second (a few lamps change) or across midnight (nearly every lamp
+// and caption changes), each including the repaint it causes; and what reading the local clock
+// costs, within a second and at a new second, where it looks up the time zone.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
 // Instruction counts, steadier on a shared machine than times:
 //   QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind build/bench/tick_bench -callgrind
