@@ -40,6 +40,14 @@ QImage rendered(const QWidget *control)
     return image;
 }
 
+// Shows the clock window in the style that a menu command of the window chooses.
+bool showInStyle(TfrmDigitaleUhrForm &window, const QString &command)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) &&
+           QMetaObject::invokeMethod(&window, command.toLatin1().constData());
+}
+
 // Counts the paint events each widget of one window receives while it is installed.
 class PaintCounter : public QObject
 {
@@ -139,9 +147,7 @@ void RepaintTest::changedControlIsRepainted()
 
     ClockWindowFixture fixture;
     TfrmDigitaleUhrForm &window = fixture.window();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(QMetaObject::invokeMethod(&window, command.toLatin1().constData()));
+    QVERIFY(showInStyle(window, command));
     REQUIRE_CHILD(shown, QWidget, &window, control);
     QVERIFY(shown->isVisible());
 
@@ -185,9 +191,7 @@ void RepaintTest::onlyChangedControlsAreRepainted()
 
     ClockWindowFixture fixture;
     TfrmDigitaleUhrForm &window = fixture.window();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(QMetaObject::invokeMethod(&window, command.toLatin1().constData()));
+    QVERIFY(showInStyle(window, command));
     fixture.tickAt(from.hour(), from.minute(), from.second());
     QCoreApplication::processEvents();
     const QHash<QWidget *, QImage> before = renderedLeaves(&window);
