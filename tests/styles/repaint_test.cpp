@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTime>
 
@@ -206,15 +207,15 @@ void RepaintTest::onlyChangedControlsAreRepainted()
     }
     const QHash<QWidget *, QImage> after = renderedLeaves(&window);
 
-    QStringList changed;
+    QSet<QWidget *> changed;
     for (auto leaf = after.cbegin(); leaf != after.cend(); ++leaf) {
         if (before.value(leaf.key()) != leaf.value())
-            changed << leaf.key()->objectName();
+            changed.insert(leaf.key());
     }
     QVERIFY2(!changed.isEmpty(), "the new time changes no control");
     QStringList needless;
     for (auto widget = painted.cbegin(); widget != painted.cend(); ++widget) {
-        if (!changed.contains(widget.key()->objectName()))
+        if (!changed.contains(widget.key()))
             needless << QStringLiteral("%1 (%2)").arg(widget.key()->objectName(),
                                                       QLatin1String(widget.key()->metaObject()->className()));
     }
