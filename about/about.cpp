@@ -108,9 +108,8 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
     // A fresh dialog is built for every showing, already on the screen it opens on, so the
     // picture that suits that screen is chosen once.
     const int scale = pictureScale(devicePixelRatio());
-    QPixmap lamps = QPixmap::fromImage(readPicture(picturePath(QStringLiteral(":/about/lamps.bmp"), scale)));
+    QPixmap lamps = QPixmap::fromImage(readPictureAtScale(QStringLiteral(":/about/lamps.bmp"), scale));
     if (!lamps.isNull()) {
-        lamps.setDevicePixelRatio(scale);
         lamps.setMask(lamps.createMaskFromColor(Qt::black)); // black is the transparent colour
         Image1->setPixmap(lamps);
         Image1->resize(lamps.deviceIndependentSize().toSize());

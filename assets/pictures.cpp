@@ -21,3 +21,10 @@ QImage readPicture(const QString &resourcePath)
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
+
+QImage readPictureAtScale(const QString &designPath, int scale)
+{
+    QImage picture = readPicture(picturePath(designPath, scale));
+    picture.setDevicePixelRatio(scale);
+    return picture;
+}

@@ -19,3 +19,7 @@ QString picturePath(const QString &designPath, int scale);
 // A picture read by Qt's own BMP reader at once: a reader left to detect the format loads every
 // image-format plug-in to ask each whether it reads BMP, which costs start-up time and memory.
 QImage readPicture(const QString &resourcePath);
+
+// The picture of a scale, from its design-size path, carrying that scale as its device pixel
+// ratio, so that it is drawn at the design size in logical pixels.
+QImage readPictureAtScale(const QString &designPath, int scale);

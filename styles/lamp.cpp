@@ -46,11 +46,9 @@ const QPixmap &LampGlyph::forRatio(qreal devicePixelRatio) const
     constexpr int Double = 2;
     if (pictureScale(devicePixelRatio) != Double)
         return m_pixels->design;
-    if (m_pixels->doubled.isNull()) {
-        QImage doubled = readPicture(picturePath(m_pixels->designPath, Double));
-        doubled.setDevicePixelRatio(Double);
-        m_pixels->doubled = QPixmap::fromImage(transparentGlyph(doubled));
-    }
+    if (m_pixels->doubled.isNull())
+        m_pixels->doubled =
+            QPixmap::fromImage(transparentGlyph(readPictureAtScale(m_pixels->designPath, Double)));
     return m_pixels->doubled;
 }
 
