@@ -26,7 +26,11 @@
 
 void FormServices::showErrorMessage(QWidget *window, const QString &message)
 {
-    QMessageBox::critical(window, QStringLiteral("Zentiq"), message);
+    // A message shown before the window exists stands on its own: as the parent of a dialog, the
+    // window would be created early, and a window created before its first show is placed by its
+    // client area, its title bar above the stored place.
+    QWidget *parent = window && window->testAttribute(Qt::WA_WState_Created) ? window : nullptr;
+    QMessageBox::critical(parent, QStringLiteral("Zentiq"), message);
 }
 
 bool FormServices::platformKnowsWindowPosition()

@@ -1,15 +1,18 @@
 // The real program on a private X server with a window manager, driven from outside.
 #include "tests/e2e/xsession.h"
+#include "tests/support/otheruser.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +21,22 @@ namespace {
 
 const QString Caption = QStringLiteral("The time in binary notation ...");
 constexpr int WindowTimeoutMs = 20000;
+const QRect Screen(0, 0, 1280, 1024); // the session's one screen
+
+// The program under test: the build's own, unless the test command runs a copy from elsewhere.
+QString clockProgram()
+{
+    return qEnvironmentVariable("ZENTIQ_TEST_PROGRAM", QStringLiteral(ZENTIQ_EXECUTABLE));
+}
+
+QString describe(const QRect &frame)
+{
+    return QStringLiteral("frame from %1,%2 to %3,%4")
+        .arg(frame.left())
+        .arg(frame.top())
+        .arg(frame.right())
+        .arg(frame.bottom());
+}
 
 QByteArray fileText(const QString &path)
 {
@@ -44,7 +63,8 @@ private slots:
     void opensAtStoredPositionInStoredStyle();
     void menuClickChangesStyle();
     void offScreenStoredPositionOpensOnScreen();
-    void readOnlySettingsFolderStillShowsTheClock();
+    void readOnlySettingsStillShowTheClock_data();
+    void readOnlySettingsStillShowTheClock();
     void namedPipeNeitherWaitedOnNorReplaced();
     void noDisplayGivesOneLine_data();
     void noDisplayGivesOneLine();
@@ -52,12 +72,16 @@ private slots:
 private:
     // Starts the clock and waits until its window is mapped; returns the window id.
     qulonglong startClock();
-    // Starts the clock, run through the given command (empty: directly), without waiting.
-    bool launchClock(const QStringList &runner = {});
+    // Starts the clock with its settings in m_config, without waiting.
+    bool launchClock();
+    // Starts the command (program and arguments) in that environment, without waiting.
+    bool launch(QStringList command, const QProcessEnvironment &env, const QString &workingFolder = {});
     qulonglong waitForWindow(const QString &title) const;
     // Closes every message box of the clock's, as a user would, until the condition holds.
     int answerMessagesUntil(const std::function<bool()> &condition);
     void closeClock(qulonglong window);
+    // The window's frame on the screen: from the frame's outer corner to the client's far one.
+    QRect frameOf(qulonglong window) const;
     QString settingsFile() const { return m_config->filePath(QStringLiteral("zentiq/INIFILE.INI")); }
     void writeSettings(const QByteArray &text);
 
@@ -88,15 +112,19 @@ qulonglong EndToEndTest::startClock()
     return launchClock() ? waitForWindow(Caption) : 0;
 }
 
-bool EndToEndTest::launchClock(const QStringList &runner)
+bool EndToEndTest::launchClock()
 {
-    m_clock = std::make_unique<QProcess>();
     QProcessEnvironment env = m_session->environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    return launch({clockProgram()}, env);
+}
+
+bool EndToEndTest::launch(QStringList command, const QProcessEnvironment &env, const QString &workingFolder)
+{
+    m_clock = std::make_unique<QProcess>();
     m_clock->setProcessEnvironment(env);
+    m_clock->setWorkingDirectory(workingFolder);
     m_clock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList command = runner;
-    command << QStringLiteral(ZENTIQ_EXECUTABLE);
     m_clock->start(command.takeFirst(), command);
     return m_clock->waitForStarted(5000);
 }
@@ -119,6 +147,11 @@ void EndToEndTest::closeClock(qulonglong window)
     QVERIFY(m_clock->waitForFinished(WindowTimeoutMs));
     QCOMPARE(m_clock->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_clock->exitCode(), 0);
+}
+
+QRect EndToEndTest::frameOf(qulonglong window) const
+{
+    return QRect(m_session->frameTopLeft(window), m_session->clientGeometry(window).bottomRight());
 }
 
 void EndToEndTest::writeSettings(const QByteArray &text)
@@ -212,13 +245,8 @@ void EndToEndTest::offScreenStoredPositionOpensOnScreen()
     const qulonglong window = startClock();
     QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
-    const QRect screen(0, 0, 1280, 1024);
-    const QRect frame(m_session->frameTopLeft(window), m_session->clientGeometry(window).bottomRight());
-    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("frame from %1,%2 to %3,%4")
-                                                    .arg(frame.left())
-                                                    .arg(frame.top())
-                                                    .arg(frame.right())
-                                                    .arg(frame.bottom())));
+    const QRect frame = frameOf(window);
+    QVERIFY2(Screen.contains(frame), qPrintable(describe(frame)));
     closeClock(window);
     // The place it was brought to is the one stored.
     QCOMPARE(fileText(settingsFile()), QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n")
@@ -227,22 +255,68 @@ void EndToEndTest::offScreenStoredPositionOpensOnScreen()
                                            .toLatin1());
 }
 
-void EndToEndTest::readOnlySettingsFolderStillShowsTheClock()
+void EndToEndTest::readOnlySettingsStillShowTheClock_data()
 {
-    const QByteArray stored("[Common]\r\nStyle=2\r\nTop=100\r\nLeft=100\r\n");
-    writeSettings(stored);
-    const QString folder = QFileInfo(settingsFile()).absolutePath();
-    // Readable for everyone, writable for nobody but its owner, who may write anything.
-    QVERIFY(QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                        QFile::ReadOther | QFile::ExeOther));
-    QVERIFY(QFile::setPermissions(folder,
-                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    QVERIFY(QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::ReadOther));
-    QStringList runner;
-    if (geteuid() == 0) // for root no permission bites: run the clock as an ordinary user
-        runner = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                  QStringLiteral("--clear-groups"), QStringLiteral("--")};
-    QVERIFY(launchClock(runner));
+    QTest::addColumn<bool>("folderReadOnly"); // else the file is read-only and not the user's
+
+    QTest::newRow("settings folder read-only (555)") << true;
+    QTest::newRow("settings file root's, read-only (444)") << false;
+}
+
+void EndToEndTest::readOnlySettingsStillShowTheClock()
+{
+    QFETCH(bool, folderReadOnly);
+
+    // For root no permission bites: the clock runs as an ordinary user, with a home of its own and
+    // its program in a folder that user may enter, whoever may enter the checkout.
+    std::optional<OtherUser> user;
+    if (::geteuid() == 0) {
+        user = unprivilegedUser();
+        QVERIFY2(user, "no unprivileged user \"nobody\" to run the clock as");
+    }
+    const SharedTemporaryDir shared;
+    QVERIFY2(shared.isValid(), qPrintable(shared.failure()));
+    const QString program = shared.filePath(QStringLiteral("zentiq"));
+    QVERIFY(QFile::copy(clockProgram(), program));
+    const auto everyone = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(program, everyone | QFile::WriteOwner));
+    const QString home = shared.filePath(QStringLiteral("home"));
+    const QString config = home + QStringLiteral("/.config");
+    const QString folder = config + QStringLiteral("/zentiq");
+    const QString runtime = shared.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString file = folder + QStringLiteral("/INIFILE.INI");
+    const QByteArray stored("[Common]\r\nStyle=2\r\n");
+    {
+        QFile settings(file);
+        QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(stored) == stored.size());
+    }
+    if (user)
+        QVERIFY(giveTree(home, *user) && giveTree(runtime, *user));
+    if (folderReadOnly) {
+        QVERIFY(QFile::setPermissions(folder, everyone));
+    } else {
+        if (user)
+            QCOMPARE(::chown(QFile::encodeName(file).constData(), 0, 0), 0);
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    // The folder must be writable again to be removed.
+    const auto reopen = qScopeGuard([&] { QFile::setPermissions(folder, everyone | QFile::WriteOwner); });
+
+    QStringList command;
+    if (user)
+        command << QStringLiteral("setpriv") << QStringLiteral("--reuid=%1").arg(user->uid)
+                << QStringLiteral("--regid=%1").arg(user->gid) << QStringLiteral("--clear-groups")
+                << QStringLiteral("--");
+    command << program;
+    QProcessEnvironment env = m_session->environment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    QVERIFY(launch(command, env, home));
 
     // The one message comes before the window; answering it lets the clock show.
     const qulonglong message = waitForWindow(QStringLiteral("Zentiq"));
@@ -255,10 +329,13 @@ void EndToEndTest::readOnlySettingsFolderStillShowsTheClock()
     const int menuBarHeight = m_session->clientGeometry(window).height() - 120;
     QVERIFY2(menuBarHeight >= 15 && menuBarHeight <= 40, qPrintable(QString::number(menuBarHeight)));
     QCOMPARE(m_session->findWindow(QStringLiteral("Zentiq")), 0ull);
+    // Wholly on the screen, title bar included, at the place a writable file gives: the default.
+    const QRect frame = frameOf(window);
+    QVERIFY2(Screen.contains(frame), qPrintable(describe(frame)));
+    QCOMPARE(frame.topLeft(), QPoint(1, 1));
 
     closeClock(window); // its failing write stays silent: no second message holds the close up
-    QCOMPARE(fileText(settingsFile()), stored);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(fileText(file), stored);
 }
 
 int EndToEndTest::answerMessagesUntil(const std::function<bool()> &condition)
@@ -329,7 +406,7 @@ void EndToEndTest::noDisplayGivesOneLine()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
     QProcess clock;
     clock.setProcessEnvironment(env);
-    clock.start(QStringLiteral(ZENTIQ_EXECUTABLE), {});
+    clock.start(clockProgram(), {});
     QVERIFY2(clock.waitForFinished(WindowTimeoutMs), "the clock did not end");
     QCOMPARE(clock.exitStatus(), QProcess::NormalExit);
     QCOMPARE(clock.exitCode(), 1);

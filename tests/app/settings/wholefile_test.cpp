@@ -2,12 +2,12 @@
 // sizes, modes, and the temporary files of writers that were killed.
 #include "app/settings/settingsfile.h"
 #include "layout/stylecodes.h"
+#include "tests/support/otheruser.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <optional>
@@ -16,7 +16,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -115,17 +114,9 @@ Uses performUses(const QString &path)
     return uses;
 }
 
-std::optional<passwd> unprivilegedUser()
-{
-    const passwd *nobody = ::getpwnam("nobody");
-    if (!nobody || nobody->pw_uid == 0)
-        return std::nullopt;
-    return *nobody;
-}
-
 // The uses run in a child process: a use that hangs fails the row within a bound instead of stopping
 // the run, and the child can become a user for whom permissions apply, which root is not.
-std::optional<Uses> performUsesInChild(const QString &path, std::optional<passwd> user)
+std::optional<Uses> performUsesInChild(const QString &path, std::optional<OtherUser> user)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -137,8 +128,10 @@ std::optional<Uses> performUsesInChild(const QString &path, std::optional<passwd
         ::close(channel[0]);
         ::alarm(20);
         ::umask(022);
-        if (user &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0))
+        // Nothing of the test's own working folder, which may be closed to the user, is in reach.
+        if (::chdir(QFile::encodeName(QFileInfo(path).path()).constData()) != 0)
+            ::_exit(2);
+        if (user && (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0))
             ::_exit(2);
         const Uses uses = performUses(path);
         QByteArray bytes;
@@ -172,17 +165,6 @@ std::optional<Uses> performUsesInChild(const QString &path, std::optional<passwd
     return uses;
 }
 
-// Gives the tree to the user, links included, so that it is theirs as a home folder is.
-bool giveTree(const QString &root, uid_t uid, gid_t gid)
-{
-    bool given = ::lchown(QFile::encodeName(root).constData(), uid, gid) == 0;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        given = ::lchown(QFile::encodeName(it.next()).constData(), uid, gid) == 0 && given;
-    return given;
-}
-
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -210,13 +192,14 @@ private:
     QString folder() const { return m_dir->filePath(QStringLiteral("zentiq")); }
     QString settingsFile() const { return m_dir->filePath(QStringLiteral("zentiq/INIFILE.INI")); }
 
-    std::optional<QTemporaryDir> m_dir;
+    // The permission cases run as another user, who must reach the folder.
+    std::optional<SharedTemporaryDir> m_dir;
 };
 
 void WholeFileTest::init()
 {
     m_dir.emplace();
-    QVERIFY(m_dir->isValid());
+    QVERIFY2(m_dir->isValid(), qPrintable(m_dir->failure()));
     QVERIFY(QDir().mkpath(folder()));
 }
 
@@ -312,7 +295,7 @@ void WholeFileTest::uses()
     const bool root = ::geteuid() == 0;
     if (runAs == RunAs::Root && !root)
         QSKIP("only root can show that a rewrite keeps a read-only file read-only; this run is not root");
-    std::optional<passwd> user;
+    std::optional<OtherUser> user;
     if (runAs == RunAs::Unprivileged && root) {
         user = unprivilegedUser();
         QVERIFY2(user, "no unprivileged user \"nobody\" to run the permission case as");
@@ -352,7 +335,7 @@ void WholeFileTest::uses()
         break;
     }
     if (user)
-        QVERIFY(giveTree(m_dir->path(), user->pw_uid, user->pw_gid));
+        QVERIFY(giveTree(folder(), *user));
     if (folderMode >= 0)
         QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), mode_t(folderMode)), 0);
 
