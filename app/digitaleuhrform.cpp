@@ -157,18 +157,17 @@ bool TfrmDigitaleUhrForm::runSettingsStep(const std::function<void()> &step, con
 void TfrmDigitaleUhrForm::FormCreate()
 {
     LayoutPending = true;
-    CurrentStyle = StyleAll;
-    int top = 1;
-    int left = 1;
+    CurrentStyle = StoredSettings::Style.defaultValue;
+    int top = StoredSettings::Top.defaultValue;
+    int left = StoredSettings::Left.defaultValue;
     // A file that cannot be read counts as missing, so the window still gets its layout: only
     // opening the file can fail, before any value is taken from it.
     runSettingsStep(
         [&] {
             const IniFile settings(settingsPath());
-            CurrentStyle =
-                knownStyleCode(settings.readInteger(CommonSection, QStringLiteral("Style"), StyleAll));
-            top = settings.readInteger(CommonSection, QStringLiteral("Top"), 1);
-            left = settings.readInteger(CommonSection, QStringLiteral("Left"), 1);
+            CurrentStyle = knownStyleCode(settings.read(StoredSettings::Style));
+            top = settings.read(StoredSettings::Top);
+            left = settings.read(StoredSettings::Left);
         },
         QStringLiteral("The clock starts in its default style and place."));
     m_storedPosition = QPoint(left, top);
@@ -200,9 +199,8 @@ void TfrmDigitaleUhrForm::FormClose()
     const QPoint corner = pos();
     runSettingsStep(
         [&] {
-            IniFile settings(settingsPath());
-            settings.writeIntegers(
-                CommonSection, {{QStringLiteral("Top"), corner.y()}, {QStringLiteral("Left"), corner.x()}});
+            IniFile(settingsPath())
+                .write({{StoredSettings::Top, corner.y()}, {StoredSettings::Left, corner.x()}});
         },
         NotRemembered);
 }
@@ -358,12 +356,8 @@ void TfrmDigitaleUhrForm::selectStyle(qint32 styleCode)
 void TfrmDigitaleUhrForm::ApplyStyle()
 {
     // A style that cannot be stored is still shown.
-    runSettingsStep(
-        [&] {
-            IniFile settings(settingsPath());
-            settings.writeInteger(CommonSection, QStringLiteral("Style"), CurrentStyle);
-        },
-        NotRemembered);
+    runSettingsStep([&] { IniFile(settingsPath()).write(StoredSettings::Style, CurrentStyle); },
+                    NotRemembered);
 
     // A style command handled inside this run's event processing runs to its end and sizes the
     // window for the style finally shown; this run then steps aside.

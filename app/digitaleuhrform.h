@@ -94,8 +94,6 @@ private:
     bool runSettingsStep(const std::function<void()> &step, const QString &consequence);
     QPoint reachablePlace() const;
 
-    // The settings file's one section.
-    static inline const QString CommonSection = QStringLiteral("Common");
     static inline const QString NotRemembered =
         QStringLiteral("The clock goes on, but its style and place will not be remembered.");
 

@@ -129,11 +129,32 @@ void IniFile::writeInteger(const QString &section, const QString &key, qint32 va
 void IniFile::writeIntegers(const QString &section, const QList<std::pair<QString, qint32>> &values)
 {
     IniDocument updated = m_document;
-    for (const auto &[key, value] : values) {
-        if (!updated.writeInteger(section, key, value))
-            throw SettingsError(QStringLiteral("Invalid settings name [%1] %2").arg(section, key));
-    }
+    for (const auto &[key, value] : values)
+        setInteger(updated, section, key, value);
+    replaceWith(std::move(updated));
+}
 
+qint32 IniFile::read(const IntegerSetting &setting) const
+{
+    return readInteger(QLatin1String(setting.section), QLatin1String(setting.key), setting.defaultValue);
+}
+
+void IniFile::write(std::initializer_list<std::pair<IntegerSetting, qint32>> values)
+{
+    IniDocument updated = m_document;
+    for (const auto &[setting, value] : values)
+        setInteger(updated, QLatin1String(setting.section), QLatin1String(setting.key), value);
+    replaceWith(std::move(updated));
+}
+
+void IniFile::setInteger(IniDocument &document, const QString &section, const QString &key, qint32 value)
+{
+    if (!document.writeInteger(section, key, value))
+        throw SettingsError(QStringLiteral("Invalid settings name [%1] %2").arg(section, key));
+}
+
+void IniFile::replaceWith(IniDocument updated)
+{
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder))
         throw SettingsError(

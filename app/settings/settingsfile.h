@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/settings/initext.h"
+#include "layout/stylecodes.h"
 
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
@@ -12,11 +14,27 @@
 // object go; nothing is kept between uses, so a value another running copy wrote in between survives.
 //
 //     IniFile settings(settingsPath());
-//     CurrentStyle = settings.readInteger("Common", "Style", 999);
-//     settings.writeInteger("Common", "Style", CurrentStyle);
+//     CurrentStyle = settings.read(StoredSettings::Style);
+//     settings.write(StoredSettings::Style, CurrentStyle);
 //
 // Only a regular file (or a symbolic link to one) of at most MaximumSize bytes is read or replaced;
 // see app/settings/wholefile.h.
+
+// One value the program keeps between runs: where the file holds it, and what it reads as when it
+// is missing or no number.
+struct IntegerSetting
+{
+    const char *section;
+    const char *key;
+    qint32 defaultValue;
+};
+
+// Every value the program keeps between runs; a new one is a row here and the code that uses it.
+namespace StoredSettings {
+inline constexpr IntegerSetting Style{"Common", "Style", StyleAll};
+inline constexpr IntegerSetting Top{"Common", "Top", 1};
+inline constexpr IntegerSetting Left{"Common", "Left", 1};
+} // namespace StoredSettings
 
 // A failed open or write, with a message meant for the user.
 class SettingsError : public std::runtime_error
@@ -60,7 +78,15 @@ public:
     // The same for several keys of one section, in one rewrite: all are written or none.
     void writeIntegers(const QString &section, const QList<std::pair<QString, qint32>> &values);
 
+    // The same by the settings' rows.
+    qint32 read(const IntegerSetting &setting) const;
+    void write(const IntegerSetting &setting, qint32 value) { write({{setting, value}}); }
+    void write(std::initializer_list<std::pair<IntegerSetting, qint32>> values);
+
 private:
+    static void setInteger(IniDocument &document, const QString &section, const QString &key, qint32 value);
+    void replaceWith(IniDocument updated);
+
     QString m_path;
     IniDocument m_document;
 };

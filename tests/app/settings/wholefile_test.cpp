@@ -99,15 +99,15 @@ Uses performUses(const QString &path)
     try {
         const IniFile settings(path);
         uses.read = QStringLiteral("Style=%1 Top=%2 Left=%3")
-                        .arg(knownStyleCode(settings.readInteger(Common, QStringLiteral("Style"), StyleAll)))
-                        .arg(settings.readInteger(Common, QStringLiteral("Top"), 1))
-                        .arg(settings.readInteger(Common, QStringLiteral("Left"), 1));
+                        .arg(knownStyleCode(settings.read(StoredSettings::Style)))
+                        .arg(settings.read(StoredSettings::Top))
+                        .arg(settings.read(StoredSettings::Left));
     } catch (const SettingsError &error) {
         uses.read = QStringLiteral("error");
         uses.messages << error.message();
     }
     try {
-        IniFile(path).writeInteger(Common, QStringLiteral("Style"), 2);
+        IniFile(path).write(StoredSettings::Style, 2);
     } catch (const SettingsError &error) {
         uses.messages << error.message();
     }
