@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "about/figures/figuretexts.h"
 #include "about/version/versioninfo.h"
 
 #include <QCommandLineParser>
@@ -8,8 +9,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const QString kProgramName = QStringLiteral("Zentiq");
 
 // The options QGuiApplication and QApplication take for themselves (qt6options(7)), minus the
 // Windows-only ones and the QML debugger.
@@ -62,7 +61,7 @@ CommandLineAnswer answerCommandLine(const QStringList &arguments, const QString 
     if (parser.isSet(help))
         return {false, 0, parser.helpText(), QString()};
     if (parser.isSet(showVersion))
-        return {false, 0, QStringLiteral("%1 %2\n").arg(kProgramName, version), QString()};
+        return {false, 0, QStringLiteral("%1 %2\n").arg(ProgramName, version), QString()};
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "app/digitaleuhrform.h"
 
 #include "about/about.h"
+#include "about/figures/figuretexts.h"
 #include "app/menuaccessibility.h"
 #include "app/settings/settingsfile.h"
 #include "layout/screenplacement.h"
@@ -30,7 +31,7 @@ void FormServices::showErrorMessage(QWidget *window, const QString &message)
     // window would be created early, and a window created before its first show is placed by its
     // client area, its title bar above the stored place.
     QWidget *parent = window && window->testAttribute(Qt::WA_WState_Created) ? window : nullptr;
-    QMessageBox::critical(parent, QStringLiteral("Zentiq"), message);
+    QMessageBox::critical(parent, ProgramName, message);
 }
 
 bool FormServices::platformKnowsWindowPosition()
@@ -62,11 +63,13 @@ void TfrmDigitaleUhrForm::createControls()
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setMinimumSize(0, 0);
 
-    pnlSystem1Client = new Style1Panel(client);
-    pnlSystem2Client = new Style2Panel(client);
-    pnlSystem3Client = new Style3Panel(client);
-    pnlSystem5Client = new Style5Panel(client);
-    pnlSystem4Client = new Style4Panel(client);
+    // In the design's order, which is the order of the panels' stacking and of Tab: 1, 2, 3, then 5
+    // before 4.
+    m_panels[0] = new Style1Panel(client);
+    m_panels[1] = new Style2Panel(client);
+    m_panels[2] = new Style3Panel(client);
+    m_panels[4] = new Style5Panel(client);
+    m_panels[3] = new Style4Panel(client);
     // The stored design geometry, replaced by the settings in FormCreate.
     move(441, 130);
     resize(890, 734);
@@ -114,27 +117,15 @@ void TfrmDigitaleUhrForm::createMenu()
 
 QAction *TfrmDigitaleUhrForm::addStyleCommands(QMenu *menu, const QString &namePrefix)
 {
-    struct Item
-    {
-        const char *name;
-        const char *caption;
-        void (TfrmDigitaleUhrForm::*handler)();
-    };
-    const Item items[] = {{"Style1", "Style #1", &TfrmDigitaleUhrForm::mnuStyle1Click},
-                          {"Style2", "Style #2", &TfrmDigitaleUhrForm::mnuStyle2Click},
-                          {"Style3", "Style #3", &TfrmDigitaleUhrForm::mnuStyle3Click},
-                          {"Style4", "Style #4", &TfrmDigitaleUhrForm::mnuStyle4Click},
-                          {"Style5", "Style #5", &TfrmDigitaleUhrForm::mnuStyle5Click},
-                          {"Style6", "Style #6", &TfrmDigitaleUhrForm::mnuStyle6Click}};
-    for (const Item &item : items) {
-        QAction *action = menu->addAction(QLatin1String(item.caption), this, item.handler);
-        action->setObjectName(namePrefix + QLatin1String(item.name));
-        // Code 6 has a command but no visible item.
-        action->setVisible(item.handler != &TfrmDigitaleUhrForm::mnuStyle6Click);
+    QAction *separator = nullptr;
+    for (const StyleCommand &command : StyleCommands) {
+        if (command.standsApart)
+            separator = menu->addSeparator();
+        QAction *action = menu->addAction(QLatin1String(command.menuText), this,
+                                          [this, code = command.code] { selectStyle(code); });
+        action->setObjectName(namePrefix + QLatin1String(command.name));
+        action->setVisible(command.inMenus);
     }
-    QAction *separator = menu->addSeparator();
-    menu->addAction(QStringLiteral("View all styles"), this, &TfrmDigitaleUhrForm::mnuViewAllClick)
-        ->setObjectName(namePrefix + QStringLiteral("ViewAll"));
     return separator;
 }
 
@@ -174,7 +165,8 @@ void TfrmDigitaleUhrForm::FormCreate()
     m_framePlacementPending = true;
     move(m_storedPosition);
     resize(10, 10);
-    pnlSystem5Client->showNeutralTiles();
+    for (StylePanel *panel : m_panels)
+        panel->clearPlaceholders();
 }
 
 void TfrmDigitaleUhrForm::FormShow()
@@ -290,25 +282,9 @@ void TfrmDigitaleUhrForm::timTimerTimer()
     runClockTick(m_services.clock->now(), m_lastDrawn, CurrentStyle, *this);
 }
 
-void TfrmDigitaleUhrForm::updateStyle(int panel, int hour, int minute, int second)
+void TfrmDigitaleUhrForm::updatePanel(int panel, int hour, int minute, int second)
 {
-    switch (panel) {
-    case 1:
-        pnlSystem1Client->UpdateStyle1(hour, minute, second);
-        break;
-    case 2:
-        pnlSystem2Client->UpdateStyle2(hour, minute, second);
-        break;
-    case 3:
-        pnlSystem3Client->UpdateStyle3(hour, minute, second);
-        break;
-    case 4:
-        pnlSystem4Client->UpdateStyle4(hour, minute, second);
-        break;
-    case 5:
-        pnlSystem5Client->UpdateStyle5(hour, minute, second);
-        break;
-    }
+    m_panels[panel - 1]->drawTime(hour, minute, second);
 }
 
 void TfrmDigitaleUhrForm::processWaitingEvents()
@@ -371,17 +347,15 @@ void TfrmDigitaleUhrForm::ApplyStyle()
     if (shrinkWindow(*this).superseded)
         return;
 
-    QWidget *const panels[PanelCount] = {pnlSystem1Client, pnlSystem2Client, pnlSystem3Client,
-                                         pnlSystem4Client, pnlSystem5Client};
     PanelSizes sizes;
     for (int i = 0; i < PanelCount; ++i)
-        sizes[i] = panels[i]->size();
+        sizes[i] = m_panels[i]->size();
     const StyleLayout layout = layoutForStyle(CurrentStyle, sizes);
     if (layout.changesPanels) {
         for (int i = 0; i < PanelCount; ++i) {
-            panels[i]->setVisible(layout.panels[i].visible);
+            m_panels[i]->setVisible(layout.panels[i].visible);
             if (layout.panels[i].topLeft)
-                panels[i]->move(*layout.panels[i].topLeft);
+                m_panels[i]->move(*layout.panels[i].topLeft);
         }
     }
     // A code with no panel keeps the shrunken size.

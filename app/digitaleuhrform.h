@@ -26,13 +26,10 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 
-class Style1Panel;
-class Style2Panel;
-class Style3Panel;
-class Style4Panel;
-class Style5Panel;
+class StylePanel;
 
 // What the window takes from outside; tests replace each.
 struct FormServices
@@ -56,7 +53,7 @@ public:
     ~TfrmDigitaleUhrForm() override;
 
     qint32 currentStyle() const { return CurrentStyle; }
-    const LastDrawnTime &lastDrawnTime() const { return m_lastDrawn; }
+    const TimeOfDay &lastDrawnTime() const { return m_lastDrawn; }
     QSize clientSize() const override;
     void setVisible(bool visible) override;
 
@@ -88,6 +85,7 @@ private:
     void FormPaint();
     void FormClose();
     void ApplyStyle();
+    // What every style command does, menu item and design handler alike.
     void selectStyle(qint32 styleCode);
     // Runs a handler's use of the settings file; an error ends that use and, the first time in
     // the run, is reported together with what it means for the user.
@@ -98,7 +96,7 @@ private:
         QStringLiteral("The clock goes on, but its style and place will not be remembered.");
 
     // TickTarget
-    void updateStyle(int panel, int hour, int minute, int second) override;
+    void updatePanel(int panel, int hour, int minute, int second) override;
     void processWaitingEvents() override;
     // AnimatedWindow
     void resizeWindowBy(int dWidth, int dHeight) override;
@@ -106,18 +104,15 @@ private:
 
     FormServices m_services;
 
-    Style1Panel *pnlSystem1Client = nullptr;
-    Style2Panel *pnlSystem2Client = nullptr;
-    Style3Panel *pnlSystem3Client = nullptr;
-    Style5Panel *pnlSystem5Client = nullptr;
-    Style4Panel *pnlSystem4Client = nullptr;
+    // pnlSystem1Client to pnlSystem5Client, by panel number from 1.
+    std::array<StylePanel *, PanelCount> m_panels = {};
     QTimer *timTimer = nullptr;
     QMenu *mnuFile = nullptr;
     QMenu *mnuContext = nullptr;
 
     qint32 CurrentStyle = 0;
     bool LayoutPending = false;
-    LastDrawnTime m_lastDrawn;
+    TimeOfDay m_lastDrawn; // LastHour, LastMinute, LastSecond
     QPoint m_storedPosition;
     QSize m_windowSize; // as this program last set it; see ApplyStyle
     bool m_framePlacementPending = false;

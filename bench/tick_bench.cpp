@@ -65,7 +65,7 @@ void TickBench::tickWithoutChange()
     {
         fixture.window().timTimerTimer();
     }
-    QCOMPARE(fixture.window().lastDrawnTime().LastSecond, 56);
+    QCOMPARE(fixture.window().lastDrawnTime().second, 56);
 }
 
 void TickBench::tickRedrawing_data()
@@ -107,7 +107,7 @@ void TickBench::tickRedrawing()
     {
         tickAtNextSecond();
     }
-    QCOMPARE(window.lastDrawnTime().LastSecond, second);
+    QCOMPARE(window.lastDrawnTime().second, second);
 }
 
 QTEST_MAIN(TickBench)

@@ -46,34 +46,28 @@ long excess(int value, int limit)
 StyleLayout layoutForStyle(qint32 styleCode, const PanelSizes &panelSizes)
 {
     StyleLayout layout;
-    if (styleCode == StyleAll) {
-        layout.changesPanels = true;
-        // Styles 1, 2, 3 side by side in the first row; 4 and 5 in the second, below the tallest.
+    const StyleCommand *command = findStyleCommand(styleCode);
+    if (!command || !(command->rows[0] | command->rows[1]))
+        return layout;
+    layout.changesPanels = true;
+    // Each row starts below the tallest panel of the row above it.
+    QSize target(0, 0);
+    int top = 0;
+    for (const PanelSet row : command->rows) {
         int left = 0;
         int rowHeight = 0;
-        for (int i = 0; i < 3; ++i) {
-            layout.panels[i] = {true, QPoint(left, 0)};
-            left += panelSizes[i].width();
-            rowHeight = std::max(rowHeight, panelSizes[i].height());
+        for (int panel = 1; panel <= PanelCount; ++panel) {
+            if (!(row & panelBit(panel)))
+                continue;
+            const QSize size = panelSizes[panel - 1];
+            layout.panels[panel - 1] = {true, QPoint(left, top)};
+            left += size.width();
+            rowHeight = std::max(rowHeight, size.height());
+            target = target.expandedTo(QSize(left, top + size.height()));
         }
-        left = 0;
-        for (int i = 3; i < 5; ++i) {
-            layout.panels[i] = {true, QPoint(left, rowHeight)};
-            left += panelSizes[i].width();
-        }
-        QSize target(0, 0);
-        for (int i = 0; i < PanelCount; ++i) {
-            const QPoint corner = *layout.panels[i].topLeft;
-            target.setWidth(std::max(target.width(), corner.x() + panelSizes[i].width()));
-            target.setHeight(std::max(target.height(), corner.y() + panelSizes[i].height()));
-        }
-        layout.target = target;
-    } else if (styleCode >= 1 && styleCode <= PanelCount) {
-        layout.changesPanels = true;
-        const int shown = styleCode - 1;
-        layout.panels[shown] = {true, QPoint(0, 0)};
-        layout.target = panelSizes[shown];
+        top += rowHeight;
     }
+    layout.target = target;
     return layout;
 }
 

@@ -12,7 +12,7 @@
 // Which panels a style code shows where, and the window animation that makes it take effect,
 // free of widgets so that both can be checked with plain numbers.
 
-using PanelSizes = std::array<QSize, PanelCount>; // panels of styles 1 to 5
+using PanelSizes = std::array<QSize, PanelCount>; // by panel number, from 1
 
 struct PanelPlacement
 {

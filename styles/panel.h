@@ -16,6 +16,12 @@ public:
     StylePanel(QWidget *window, const char *objectName, const char *notation, const QRect &bounds,
                Bevel bevel, const QColor &colour = QColor());
 
+    // Draws the time: the panel's own update, UpdateStyle1 to UpdateStyle5.
+    virtual void drawTime(int hour, int minute, int second) = 0;
+    // Before the first time is drawn: clears what the design shows in its place, where it shows
+    // anything.
+    virtual void clearPlaceholders() {}
+
     // Notes the time the panel now shows. A screen reader is told of a new minute, so one that
     // follows the panel hears the time at most once a minute unprompted; asked, it gets the
     // second, as decimalTime() reads it then.

@@ -12,6 +12,7 @@ class Style1Panel : public StylePanel
 public:
     explicit Style1Panel(QWidget *window);
 
+    void drawTime(int hour, int minute, int second) override { UpdateStyle1(hour, minute, second); }
     void UpdateStyle1(int hour, int minute, int second);
 
 private:

@@ -10,6 +10,7 @@ class Style2Panel : public StylePanel
 public:
     explicit Style2Panel(QWidget *window);
 
+    void drawTime(int hour, int minute, int second) override { UpdateStyle2(hour, minute, second); }
     void UpdateStyle2(int hour, int minute, int second);
 
 private:

@@ -11,6 +11,7 @@ class Style3Panel : public StylePanel
 public:
     explicit Style3Panel(QWidget *window);
 
+    void drawTime(int hour, int minute, int second) override { UpdateStyle3(hour, minute, second); }
     void UpdateStyle3(int hour, int minute, int second);
 
 private:

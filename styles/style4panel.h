@@ -11,6 +11,7 @@ class Style4Panel : public StylePanel
 public:
     explicit Style4Panel(QWidget *window);
 
+    void drawTime(int hour, int minute, int second) override { UpdateStyle4(hour, minute, second); }
     void UpdateStyle4(int hour, int minute, int second);
 
     // Name prefix that marks the ring lamps, and only them.

@@ -88,7 +88,7 @@ Style5Panel::Style5Panel(QWidget *window)
     imgStGaNeutral = picture(Neutral);
 }
 
-void Style5Panel::showNeutralTiles()
+void Style5Panel::clearPlaceholders()
 {
     for (LampButton *tile : m_tiles) {
         copyGlyph(tile, imgStGaNeutral);

@@ -12,9 +12,10 @@ class Style5Panel : public StylePanel
 public:
     explicit Style5Panel(QWidget *window);
 
+    void drawTime(int hour, int minute, int second) override { UpdateStyle5(hour, minute, second); }
     void UpdateStyle5(int hour, int minute, int second);
     // Every tile, symbol and frame alike, plain and without its design caption.
-    void showNeutralTiles();
+    void clearPlaceholders() override;
 
 private:
     std::vector<LampButton *> m_tiles;

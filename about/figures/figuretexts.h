@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-// The program's name, as the About dialog's title and link carry it.
+// The program's name, as the About dialog's title and link, its messages and --version carry it.
 inline const QString ProgramName = QStringLiteral("Zentiq");
 
 // bytes / 1024, rounded, digits grouped by the locale's separator, then " KB": "8,388,608 KB".

@@ -1,17 +1,15 @@
 #include "styles/clock/tick.h"
 
-void runClockTick(const TimeOfDay &now, LastDrawnTime &last, const qint32 &currentStyle, TickTarget &target)
+void runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, const qint32 &currentStyle, TickTarget &target)
 {
-    if (now.hour == last.LastHour && now.minute == last.LastMinute && now.second == last.LastSecond)
+    if (now.hour == lastDrawn.hour && now.minute == lastDrawn.minute && now.second == lastDrawn.second)
         return;
 
-    last.LastHour = now.hour;
-    last.LastMinute = now.minute;
-    last.LastSecond = now.second;
+    lastDrawn = {now.hour, now.minute, now.second, 0};
 
     for (int panel = 1; panel <= PanelCount; ++panel) {
         if (styleShowsPanel(currentStyle, panel))
-            target.updateStyle(panel, now.hour, now.minute, now.second);
+            target.updatePanel(panel, now.hour, now.minute, now.second);
     }
     target.processWaitingEvents();
 }

@@ -708,8 +708,8 @@ void PanelsTest::tickDrawsSelectedPanels()
     window.timTimerTimer();
 
     QCOMPARE(shownSeconds(&window), expectedSeconds(redrawn, 56, 57));
-    const LastDrawnTime &last = window.lastDrawnTime();
-    QCOMPARE(QList<int>({last.LastHour, last.LastMinute, last.LastSecond}), QList<int>({12, 34, 57}));
+    const TimeOfDay &last = window.lastDrawnTime();
+    QCOMPARE(QList<int>({last.hour, last.minute, last.second}), QList<int>({12, 34, 57}));
 }
 
 void PanelsTest::newlyShownPanelKeepsContentUntilNextSecond()

@@ -17,7 +17,7 @@ struct Draw
 class RecordingTarget : public TickTarget
 {
 public:
-    void updateStyle(int panel, int hour, int minute, int second) override
+    void updatePanel(int panel, int hour, int minute, int second) override
     {
         draws.push_back({panel, hour, minute, second});
     }
@@ -71,7 +71,7 @@ void TickTest::dispatch()
     QFETCH(qint32, style);
     QFETCH(QList<int>, panels);
     RecordingTarget target;
-    LastDrawnTime last;
+    TimeOfDay last;
     runClockTick(at(12, 34, 56), last, style, target);
 
     QList<int> drawn;
@@ -81,15 +81,15 @@ void TickTest::dispatch()
     }
     QCOMPARE(drawn, panels);
     QCOMPARE(target.eventRounds, 1); // events processed once, style 6 included
-    QCOMPARE(last.LastHour, 12);
-    QCOMPARE(last.LastMinute, 34);
-    QCOMPARE(last.LastSecond, 56);
+    QCOMPARE(last.hour, 12);
+    QCOMPARE(last.minute, 34);
+    QCOMPARE(last.second, 56);
 }
 
 void TickTest::unchangedTimeDoesNothing()
 {
     RecordingTarget target;
-    LastDrawnTime last;
+    TimeOfDay last;
     const qint32 style = StyleAll;
     runClockTick(at(8, 0, 1), last, style, target);
     target.draws.clear();
@@ -103,7 +103,7 @@ void TickTest::unchangedTimeDoesNothing()
 void TickTest::startDuringMidnightSecondDrawsNothing()
 {
     RecordingTarget target;
-    LastDrawnTime last;
+    TimeOfDay last;
     const qint32 style = StyleAll;
     runClockTick(at(0, 0, 0), last, style, target);
     QVERIFY(target.draws.empty());
@@ -128,20 +128,20 @@ void TickTest::changes()
     QFETCH(TimeOfDay, before);
     QFETCH(TimeOfDay, after);
     RecordingTarget target;
-    LastDrawnTime last;
+    TimeOfDay last;
     const qint32 style = 1;
     runClockTick(before, last, style, target);
     target.draws.clear();
     runClockTick(after, last, style, target);
     QCOMPARE(target.draws.size(), size_t(1));
     QCOMPARE(target.draws.front(), (Draw{1, after.hour, after.minute, after.second}));
-    QCOMPARE(last.LastSecond, int(after.second));
+    QCOMPARE(last.second, int(after.second));
 }
 
 void TickTest::nestedTickFindsNoChange()
 {
     RecordingTarget target;
-    LastDrawnTime last;
+    TimeOfDay last;
     const qint32 style = StyleAll;
     TimeOfDay nestedTime = at(7, 5, 9);
     int nestedTicks = 0;
@@ -160,7 +160,7 @@ void TickTest::nestedTickFindsNoChange()
     runClockTick(at(7, 5, 10), last, style, target);
     QCOMPARE(target.draws.size(), size_t(10));
     QCOMPARE(target.draws.back(), (Draw{5, 7, 5, 11}));
-    QCOMPARE(last.LastSecond, 11);
+    QCOMPARE(last.second, 11);
 }
 
 void TickTest::styleReadAfreshForEachPanel()
@@ -170,15 +170,15 @@ void TickTest::styleReadAfreshForEachPanel()
     struct SwitchingTarget : RecordingTarget
     {
         qint32 *style = nullptr;
-        void updateStyle(int panel, int h, int m, int s) override
+        void updatePanel(int panel, int h, int m, int s) override
         {
-            RecordingTarget::updateStyle(panel, h, m, s);
+            RecordingTarget::updatePanel(panel, h, m, s);
             *style = 3;
         }
     } target;
     qint32 style = 1;
     target.style = &style;
-    LastDrawnTime last;
+    TimeOfDay last;
     runClockTick(at(1, 2, 3), last, style, target);
     QCOMPARE(target.draws.size(), size_t(2));
     QCOMPARE(target.draws[1].panel, 3);
