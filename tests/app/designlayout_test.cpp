@@ -84,13 +84,14 @@ public:
         m_rows.push_back(std::move(control));
     }
 
-    void panel(const char *name, const QRect &bounds, const QColor &colour = {})
+    void panel(const char *name)
     {
+        const PanelDesign &design = designPanel(name);
         add({.parent = "clientArea",
              .name = name,
              .className = "StylePanel",
-             .bounds = bounds,
-             .background = colour});
+             .bounds = design.bounds,
+             .background = design.colour});
     }
     void lamp(const char *name, const QRect &bounds, const QColor &face = {}, const QString &caption = {})
     {
@@ -131,7 +132,7 @@ void addStyle1(DesignTable &t)
     const QColor lime(0, 255, 0);
     const QColor silver(192, 192, 192);
     t.on("style1", "pnlSystem1Client");
-    t.panel("pnlSystem1Client", {472, 16, 237, 168}, Qt::black);
+    t.panel("pnlSystem1Client");
 
     t.lamp("rbtHour12", {24, 64, 20, 20});
     t.lamp("rbtHour11", {24, 88, 20, 20});
@@ -178,7 +179,7 @@ void addStyle1(DesignTable &t)
 void addStyle2(DesignTable &t)
 {
     t.on("style2", "pnlSystem2Client");
-    t.panel("pnlSystem2Client", {16, 16, 237, 120}, QColor(181, 253, 206));
+    t.panel("pnlSystem2Client");
 
     t.lamp("sbtHour16", {38, 16, 22, 22});
     t.lamp("sbtHour8", {64, 16, 22, 22});
@@ -212,7 +213,7 @@ void addStyle2(DesignTable &t)
 void addStyle3(DesignTable &t)
 {
     t.on("style3", "pnlSystem3Client");
-    t.panel("pnlSystem3Client", {280, 24, 168, 128});
+    t.panel("pnlSystem3Client");
 
     // Eight digits at 19 pixels only fit the field with a tighter letter spacing.
     QFont fieldFont = face(19);
@@ -236,7 +237,7 @@ void addStyle4(DesignTable &t)
 {
     const QColor dark(10, 6, 7);
     t.on("style4", "pnlSystem4Client");
-    t.panel("pnlSystem4Client", {216, 200, 520, 424}, dark);
+    t.panel("pnlSystem4Client");
 
     // The button faces take the panel's near-black rather than the usual button colour.
     t.lamp("sbtSys4Hour8", {24, 24, 32, 45}, dark);
@@ -296,7 +297,7 @@ void addStyle4(DesignTable &t)
 void addStyle5(DesignTable &t)
 {
     t.on("style5", "pnlSystem5Client");
-    t.panel("pnlSystem5Client", {12, 200, 160, 112}, QColor(128, 128, 128));
+    t.panel("pnlSystem5Client");
 
     // Tiles of 20 x 22 without gaps; the design captions echo the symbols of the bit lamps.
     const char *const grid[5][8] = {

@@ -12,24 +12,6 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-void writeSettingsText(const QByteArray &text)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).absolutePath()));
-    QFile settings(settingsPath());
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    QCOMPARE(settings.write(text), text.size());
-}
-
-QByteArray settingsText()
-{
-    QFile file(settingsPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
-
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -91,13 +73,10 @@ void MainWindowTest::panelsAtStoredBounds_data()
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<QColor>("colour"); // invalid: the default window colour
     QTest::addColumn<bool>("bevel");
-    QTest::newRow("style 1") << "pnlSystem1Client" << QRect(472, 16, 237, 168) << QColor(Qt::black) << true;
-    QTest::newRow("style 2") << "pnlSystem2Client" << QRect(16, 16, 237, 120) << QColor(181, 253, 206)
-                             << true;
-    QTest::newRow("style 3") << "pnlSystem3Client" << QRect(280, 24, 168, 128) << QColor() << true;
-    QTest::newRow("style 5") << "pnlSystem5Client" << QRect(12, 200, 160, 112) << QColor(128, 128, 128)
-                             << false;
-    QTest::newRow("style 4") << "pnlSystem4Client" << QRect(216, 200, 520, 424) << QColor(10, 6, 7) << true;
+    for (const PanelDesign &panel : DesignPanels) {
+        QTest::newRow(panel.name) << QString::fromLatin1(panel.name) << panel.bounds << panel.colour
+                                  << panel.bevel;
+    }
 }
 
 void MainWindowTest::panelsAtStoredBounds()
@@ -142,12 +121,8 @@ void MainWindowTest::creationReadsSettings()
     QFETCH(qint32, style);
     QFETCH(QPoint, position);
     TemporaryConfigHome config;
-    if (!file.isNull()) {
-        QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).absolutePath()));
-        QFile settings(settingsPath());
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(file);
-    }
+    if (!file.isNull())
+        QVERIFY(writeSettingsText(file));
     FormServices services;
     TfrmDigitaleUhrForm window(services);
     QCOMPARE(window.currentStyle(), style);
@@ -213,7 +188,7 @@ void MainWindowTest::closeStoresPosition()
 void MainWindowTest::closeLeavesPositionThatPlatformCannotTell()
 {
     TemporaryConfigHome config;
-    writeSettingsText("[Common]\r\nStyle=2\r\nTop=200\r\nLeft=300\r\n");
+    QVERIFY(writeSettingsText("[Common]\r\nStyle=2\r\nTop=200\r\nLeft=300\r\n"));
     FormServices services;
     services.windowPositionKnown = [] { return false; };
     TfrmDigitaleUhrForm window(services);
@@ -262,10 +237,10 @@ void MainWindowTest::offScreenPositionComesOnScreen()
     QFETCH(QPoint, stored);
     QFETCH(bool, kept);
     TemporaryConfigHome config;
-    writeSettingsText(QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n")
-                          .arg(stored.y())
-                          .arg(stored.x())
-                          .toLatin1());
+    QVERIFY(writeSettingsText(QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n")
+                                  .arg(stored.y())
+                                  .arg(stored.x())
+                                  .toLatin1()));
     FormServices services;
     TfrmDigitaleUhrForm window(services);
     window.show();

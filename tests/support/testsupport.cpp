@@ -26,6 +26,28 @@ QString TemporaryConfigHome::settingsFile() const
     return settingsPath();
 }
 
+bool writeSettingsText(const QByteArray &text)
+{
+    QFile settings(settingsPath());
+    return QDir().mkpath(QFileInfo(settingsPath()).absolutePath()) && settings.open(QIODevice::WriteOnly) &&
+           settings.write(text) == text.size();
+}
+
+QByteArray settingsText()
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const PanelDesign &designPanel(const char *name)
+{
+    for (const PanelDesign &panel : DesignPanels) {
+        if (qstrcmp(panel.name, name) == 0)
+            return panel;
+    }
+    qFatal("no panel named %s in the design", name);
+}
+
 QString shownPicture(const QObject *panel, const QString &lampName)
 {
     // The lamp classes carry no meta-object of their own, so the lookups go by their Qt base.
@@ -44,12 +66,8 @@ QString shownPicture(const QObject *panel, const QString &lampName)
 
 ClockWindowFixture::ClockWindowFixture(const QByteArray &settingsText)
 {
-    if (!settingsText.isEmpty()) {
-        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-        QFile settings(settingsPath());
-        if (!settings.open(QIODevice::WriteOnly) || settings.write(settingsText) != settingsText.size())
-            qWarning("could not write the test settings to %s", qPrintable(settingsPath()));
-    }
+    if (!settingsText.isEmpty() && !writeSettingsText(settingsText))
+        qWarning("could not write the test settings to %s", qPrintable(settingsPath()));
     FormServices services;
     services.clock = &m_clock;
     services.reportError = [this](QWidget *, const QString &message) { m_errors << message; };

@@ -4,7 +4,9 @@
 #include "styles/lamp.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QObject>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +40,29 @@ private:
     QByteArray m_previous;
     bool m_hadPrevious;
 };
+
+// Writes the settings file at settingsPath(), making its folder; false when that fails.
+bool writeSettingsText(const QByteArray &text);
+// The settings file's text; "<missing>" when it cannot be read.
+QByteArray settingsText();
+
+// The clock panels as the design lays them out on the window, in its order of creation.
+struct PanelDesign
+{
+    const char *name;
+    QRect bounds;
+    QColor colour; // invalid: the default window colour
+    bool bevel;
+};
+inline const PanelDesign DesignPanels[] = {
+    {"pnlSystem1Client", {472, 16, 237, 168}, Qt::black, true},
+    {"pnlSystem2Client", {16, 16, 237, 120}, QColor(181, 253, 206), true},
+    {"pnlSystem3Client", {280, 24, 168, 128}, QColor(), true},
+    {"pnlSystem5Client", {12, 200, 160, 112}, QColor(128, 128, 128), false},
+    {"pnlSystem4Client", {216, 200, 520, 424}, QColor(10, 6, 7), true},
+};
+// The design of the panel with that name.
+const PanelDesign &designPanel(const char *name);
 
 // The named control, or a test failure that names what is missing.
 template <typename T> T *namedChild(const QObject *root, const QString &name)
