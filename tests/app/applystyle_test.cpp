@@ -8,12 +8,6 @@
 
 namespace {
 
-QByteArray fileText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QWidget *panel(QWidget &window, int style)
 {
     return window.findChild<QWidget *>(QStringLiteral("pnlSystem%1Client").arg(style));
@@ -55,7 +49,7 @@ void ApplyStyleTest::firstShowLaysOutStoredStyle()
         QVERIFY(panel(window, style)->isVisible());
         QCOMPARE(panel(window, style)->pos(), expected[style - 1]);
     }
-    QCOMPARE(fileText(settingsPath()), QByteArray("[Common]\r\nStyle=999\r\n"));
+    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=999\r\n"));
     QVERIFY(fixture.reportedErrors().isEmpty());
 }
 
@@ -87,7 +81,7 @@ void ApplyStyleTest::styleCommand()
     for (int other = 1; other <= 5; ++other)
         QCOMPARE(panel(window, other)->isVisible(), other == style);
     QCOMPARE(panel(window, style)->pos(), QPoint(0, 0));
-    QCOMPARE(fileText(settingsPath()), QByteArray("[Common]\r\nStyle=") + QByteArray::number(style) + "\r\n");
+    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=") + QByteArray::number(style) + "\r\n");
 
     window.mnuViewAllClick();
     QCOMPARE(window.clientSize(), QSize(680, 592));
@@ -106,7 +100,7 @@ void ApplyStyleTest::codeWithoutPanelKeepsShrunkenSize()
     QVERIFY(window.clientSize().height() <= 10);
     for (int style = 1; style <= 5; ++style)
         QVERIFY(panel(window, style)->isVisible()); // untouched
-    QCOMPARE(fileText(settingsPath()), QByteArray("[Common]\r\nStyle=6\r\n"));
+    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=6\r\n"));
 }
 
 void ApplyStyleTest::laterShowOrPaintChangesNothing()
@@ -159,7 +153,7 @@ void ApplyStyleTest::commandDuringAnimationSizesForFinalStyle()
     QCOMPARE(window.clientSize(), QSize(237, 120));
     QVERIFY(panel(window, 2)->isVisible());
     QVERIFY(!panel(window, 4)->isVisible());
-    QCOMPARE(fileText(settingsPath()), QByteArray("[Common]\r\nStyle=2\r\n"));
+    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=2\r\n"));
 }
 
 void ApplyStyleTest::settingsFailureIsReportedOnceAndStyleStillShown()
