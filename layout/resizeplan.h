@@ -43,6 +43,10 @@ public:
     virtual ~AnimatedWindow() = default;
     virtual QSize clientSize() const = 0;
     virtual void resizeWindowBy(int dWidth, int dHeight) = 0;
+    // After every step, so the window visibly follows and the clock goes on ticking. A style
+    // command can then run nested inside a step and take the window over; superseded() tells the
+    // outer run to step aside, and the bounds below keep a window that stops following from
+    // holding the loop.
     virtual void processWaitingEvents() = 0;
     // True once a later style command has taken over the window.
     virtual bool superseded() const = 0;

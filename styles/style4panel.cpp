@@ -110,7 +110,9 @@ void Style4Panel::UpdateStyle4(int hour, int minute, int second)
     const SecondsReading seconds = readSeconds(second);
     m_twelvesLamps.show(seconds.twelves, m_twelvesLamp);
 
-    // The ring lamps are found by their names on every update.
+    // The ring lamps are found by their names on every update, not kept in a group like the
+    // others: the name alone makes a lamp part of the ring, and the walk over some forty children
+    // once a second costs next to nothing.
     for (QObject *child : children()) {
         auto *lamp = dynamic_cast<LampButton *>(child);
         if (!lamp)

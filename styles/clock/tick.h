@@ -10,6 +10,8 @@ public:
     virtual ~TickTarget() = default;
     // Draws the time on the panel of that number (1 to PanelCount).
     virtual void updatePanel(int panel, int hour, int minute, int second) = 0;
+    // Once after drawing, so the changed lamps repaint within the tick. Ticks, paints and style
+    // commands can then run nested inside it, which is what the guards of runClockTick are for.
     virtual void processWaitingEvents() = 0;
 };
 
