@@ -3,8 +3,10 @@
 // The main window and how its pieces connect; every method of the window is in
 // app/digitaleuhrform.cpp, the logic it drives lives below it:
 // - timTimer fires every 40 ms; timTimerTimer hands the time from the clock seam to
-//   runClockTick (styles/clock/tick.h), which calls back updateStyle for the panels that
+//   runClockTick (styles/clock/tick.h), which calls back updatePanel for the panels that
 //   CurrentStyle selects (styles/style1panel.h to style5panel.h) when the second has changed.
+// - The style commands are one table, StyleCommands (layout/stylecodes.h): both menus list it,
+//   and a command's row says which panels its code shows where.
 // - The Style menu sets CurrentStyle and runs ApplyStyle, which stores the code in the settings
 //   file, shrinks the window, shows the panels of the style and grows the window to fit them
 //   (layoutForStyle, shrinkWindow and growWindow in layout/resizeplan.h).
