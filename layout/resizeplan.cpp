@@ -47,7 +47,7 @@ StyleLayout layoutForStyle(qint32 styleCode, const PanelSizes &panelSizes)
 {
     StyleLayout layout;
     const StyleCommand *command = findStyleCommand(styleCode);
-    if (!command || !(command->rows[0] | command->rows[1]))
+    if (!command || !command->panels())
         return layout;
     layout.changesPanels = true;
     // Each row starts below the tallest panel of the row above it.

@@ -30,7 +30,8 @@ struct StyleCommand
     // A separator stands before its items.
     bool standsApart = false;
 
-    constexpr bool showsPanel(int panel) const { return (rows[0] | rows[1]) & panelBit(panel); }
+    constexpr PanelSet panels() const { return rows[0] | rows[1]; }
+    constexpr bool showsPanel(int panel) const { return panels() & panelBit(panel); }
 };
 
 inline constexpr StyleCommand StyleCommands[] = {
