@@ -6,11 +6,7 @@
 #include "app/settings/settingsfile.h"
 #include "layout/screenplacement.h"
 #include "styles/accessibility.h"
-#include "styles/style1panel.h"
-#include "styles/style2panel.h"
-#include "styles/style3panel.h"
-#include "styles/style4panel.h"
-#include "styles/style5panel.h"
+#include "styles/notations.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -63,13 +59,8 @@ void TfrmDigitaleUhrForm::createControls()
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setMinimumSize(0, 0);
 
-    // In the design's order, which is the order of the panels' stacking and of Tab: 1, 2, 3, then 5
-    // before 4.
-    m_panels[0] = new Style1Panel(client);
-    m_panels[1] = new Style2Panel(client);
-    m_panels[2] = new Style3Panel(client);
-    m_panels[4] = new Style5Panel(client);
-    m_panels[3] = new Style4Panel(client);
+    for (const PanelType &type : PanelTypes)
+        m_panels[type.number - 1] = type.create(client);
     // The stored design geometry, replaced by the settings in FormCreate.
     move(441, 130);
     resize(890, 734);
@@ -156,7 +147,7 @@ void TfrmDigitaleUhrForm::FormCreate()
     runSettingsStep(
         [&] {
             const IniFile settings(settingsPath());
-            CurrentStyle = knownStyleCode(settings.read(StoredSettings::Style));
+            CurrentStyle = knownStyleCode(StyleCommands, settings.read(StoredSettings::Style));
             top = settings.read(StoredSettings::Top);
             left = settings.read(StoredSettings::Left);
         },
@@ -279,7 +270,7 @@ QSize TfrmDigitaleUhrForm::clientSize() const
 
 void TfrmDigitaleUhrForm::timTimerTimer()
 {
-    runClockTick(m_services.clock->now(), m_lastDrawn, CurrentStyle, *this);
+    runClockTick(m_services.clock->now(), m_lastDrawn, CurrentStyle, StyleCommands, *this);
 }
 
 void TfrmDigitaleUhrForm::updatePanel(int panel, int hour, int minute, int second)
@@ -347,10 +338,10 @@ void TfrmDigitaleUhrForm::ApplyStyle()
     if (shrinkWindow(*this).superseded)
         return;
 
-    PanelSizes sizes;
+    std::array<QSize, PanelCount> sizes;
     for (int i = 0; i < PanelCount; ++i)
         sizes[i] = m_panels[i]->size();
-    const StyleLayout layout = layoutForStyle(CurrentStyle, sizes);
+    const StyleLayout layout = layoutForStyle(findStyleCommand(StyleCommands, CurrentStyle), sizes);
     if (layout.changesPanels) {
         for (int i = 0; i < PanelCount; ++i) {
             m_panels[i]->setVisible(layout.panels[i].visible);

@@ -4,9 +4,11 @@
 // app/digitaleuhrform.cpp, the logic it drives lives below it:
 // - timTimer fires every 40 ms; timTimerTimer hands the time from the clock seam to
 //   runClockTick (styles/clock/tick.h), which calls back updatePanel for the panels that
-//   CurrentStyle selects (styles/style1panel.h to style5panel.h) when the second has changed.
-// - The style commands are one table, StyleCommands (layout/stylecodes.h): both menus list it,
-//   and a command's row says which panels its code shows where.
+//   CurrentStyle selects when the second has changed.
+// - The panels (styles/style1panel.h to style5panel.h) and the style commands are one table
+//   each, PanelTypes and StyleCommands (styles/notations.h): the window creates the panels from
+//   the one, both menus list the other, and a command's row says which panels its code shows
+//   where.
 // - The Style menu sets CurrentStyle and runs ApplyStyle, which stores the code in the settings
 //   file, shrinks the window, shows the panels of the style and grows the window to fit them
 //   (layoutForStyle, shrinkWindow and growWindow in layout/resizeplan.h).
@@ -22,6 +24,7 @@
 #include "layout/resizeplan.h"
 #include "styles/clock/clock.h"
 #include "styles/clock/tick.h"
+#include "styles/notations.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -30,8 +33,6 @@
 
 #include <array>
 #include <functional>
-
-class StylePanel;
 
 // What the window takes from outside; tests replace each.
 struct FormServices

@@ -43,10 +43,10 @@ long excess(int value, int limit)
 
 } // namespace
 
-StyleLayout layoutForStyle(qint32 styleCode, const PanelSizes &panelSizes)
+StyleLayout layoutForStyle(const StyleCommand *command, std::span<const QSize> panelSizes)
 {
     StyleLayout layout;
-    const StyleCommand *command = findStyleCommand(styleCode);
+    layout.panels.resize(qsizetype(panelSizes.size()));
     if (!command || !command->panels())
         return layout;
     layout.changesPanels = true;
@@ -56,7 +56,7 @@ StyleLayout layoutForStyle(qint32 styleCode, const PanelSizes &panelSizes)
     for (const PanelSet row : command->rows) {
         int left = 0;
         int rowHeight = 0;
-        for (int panel = 1; panel <= PanelCount; ++panel) {
+        for (int panel = 1; panel <= int(panelSizes.size()); ++panel) {
             if (!(row & panelBit(panel)))
                 continue;
             const QSize size = panelSizes[panel - 1];

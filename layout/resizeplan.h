@@ -2,17 +2,16 @@
 
 #include "layout/stylecodes.h"
 
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QtGlobal>
 
-#include <array>
 #include <optional>
+#include <span>
 
 // Which panels a style code shows where, and the window animation that makes it take effect,
 // free of widgets so that both can be checked with plain numbers.
-
-using PanelSizes = std::array<QSize, PanelCount>; // by panel number, from 1
 
 struct PanelPlacement
 {
@@ -23,11 +22,12 @@ struct PanelPlacement
 struct StyleLayout
 {
     bool changesPanels = false; // false for a code with no panel: nothing is shown, hidden or moved
-    std::array<PanelPlacement, PanelCount> panels;
+    QList<PanelPlacement> panels; // by panel number, from 1
     std::optional<QSize> target; // the client size the panels take; empty for a code with no panel
 };
 
-StyleLayout layoutForStyle(qint32 styleCode, const PanelSizes &panelSizes);
+// The panels of the command, given their sizes by panel number from 1; a null command shows none.
+StyleLayout layoutForStyle(const StyleCommand *command, std::span<const QSize> panelSizes);
 
 // The client area every animation passes through, at most this wide and high.
 constexpr int SmallestClient = 10;

@@ -3,14 +3,14 @@
 #include <QtGlobal>
 
 #include <array>
+#include <span>
 
-// The style commands, declared once: the Style menu and the context menu list them, the window
-// lays out their panels, the tick draws them and a stored code is checked against them. A panel's
-// number (that of its style, 1 to PanelCount) and a command's code are separate facts: code 6 is
+// What a style command is. The program's commands are one table, StyleCommands
+// (styles/notations.h), beside the panels they show; the logic here takes any such table. A
+// panel's number (that of its style, from 1) and a command's code are separate facts: code 6 is
 // a command that shows no panel, whatever panels there are.
 
 constexpr qint32 StyleAll = 999;
-constexpr int PanelCount = 5;
 
 // Panels by number; bit n - 1 stands for panel n.
 using PanelSet = quint32;
@@ -34,41 +34,39 @@ struct StyleCommand
     constexpr bool showsPanel(int panel) const { return panels() & panelBit(panel); }
 };
 
-inline constexpr StyleCommand StyleCommands[] = {
-    {1, "Style #1", "Style1", {panelBit(1)}},
-    {2, "Style #2", "Style2", {panelBit(2)}},
-    {3, "Style #3", "Style3", {panelBit(3)}},
-    {4, "Style #4", "Style4", {panelBit(4)}},
-    {5, "Style #5", "Style5", {panelBit(5)}},
-    {6, "Style #6", "Style6", {}, false},
-    // Styles 1, 2 and 3 side by side, 4 and 5 below the tallest of them.
-    {StyleAll,
-     "View all styles",
-     "ViewAll",
-     {panelBit(1) | panelBit(2) | panelBit(3), panelBit(4) | panelBit(5)},
-     true,
-     true},
-};
+using StyleCommandTable = std::span<const StyleCommand>;
 
 // The command with the code; nullptr for a code that no command has.
-constexpr const StyleCommand *findStyleCommand(qint32 code)
+constexpr const StyleCommand *findStyleCommand(StyleCommandTable commands, qint32 code)
 {
-    for (const StyleCommand &command : StyleCommands) {
+    for (const StyleCommand &command : commands) {
         if (command.code == code)
             return &command;
     }
     return nullptr;
 }
 
-constexpr bool styleShowsPanel(qint32 styleCode, int panel)
+constexpr bool styleShowsPanel(StyleCommandTable commands, qint32 styleCode, int panel)
 {
-    const StyleCommand *command = findStyleCommand(styleCode);
+    const StyleCommand *command = findStyleCommand(commands, styleCode);
     return command && command->showsPanel(panel);
+}
+
+// The highest panel number that any command shows.
+constexpr int highestPanel(StyleCommandTable commands)
+{
+    PanelSet all = 0;
+    for (const StyleCommand &command : commands)
+        all |= command.panels();
+    int panel = 0;
+    for (; all; all >>= 1)
+        ++panel;
+    return panel;
 }
 
 // A stored code as the program takes it: one that no command sets (0, 7, 1000, ...) reads as the
 // default, as if it were missing.
-constexpr qint32 knownStyleCode(qint32 stored)
+constexpr qint32 knownStyleCode(StyleCommandTable commands, qint32 stored)
 {
-    return findStyleCommand(stored) ? stored : StyleAll;
+    return findStyleCommand(commands, stored) ? stored : StyleAll;
 }

@@ -1,4 +1,5 @@
 #include "layout/resizeplan.h"
+#include "styles/notations.h"
 
 #include <QTest>
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-const PanelSizes StoredPanelSizes = {QSize(237, 168), QSize(237, 120), QSize(168, 128), QSize(520, 424),
+const std::array<QSize, PanelCount> StoredPanelSizes = {QSize(237, 168), QSize(237, 120), QSize(168, 128), QSize(520, 424),
                                      QSize(160, 112)};
 constexpr int MenuBarHeight = 20;
 
@@ -98,7 +99,7 @@ void ResizePlanTest::panelsForStyle()
 {
     QFETCH(qint32, style);
     QFETCH(QList<QPoint>, positions);
-    const StyleLayout layout = layoutForStyle(style, StoredPanelSizes);
+    const StyleLayout layout = layoutForStyle(findStyleCommand(StyleCommands, style), StoredPanelSizes);
     QVERIFY(layout.changesPanels);
     for (int i = 0; i < PanelCount; ++i) {
         const bool shown = positions[i] != QPoint(-1, -1);
@@ -123,7 +124,7 @@ void ResizePlanTest::codesWithoutPanel_data()
 void ResizePlanTest::codesWithoutPanel()
 {
     QFETCH(qint32, style);
-    const StyleLayout layout = layoutForStyle(style, StoredPanelSizes);
+    const StyleLayout layout = layoutForStyle(findStyleCommand(StyleCommands, style), StoredPanelSizes);
     QVERIFY(!layout.changesPanels);
     QVERIFY(!layout.target);
 }

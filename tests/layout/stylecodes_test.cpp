@@ -1,4 +1,5 @@
 #include "layout/stylecodes.h"
+#include "styles/notations.h"
 
 #include <QTest>
 
@@ -33,7 +34,7 @@ void StyleCodesTest::knownStyleCodes()
 {
     QFETCH(qint32, stored);
     QFETCH(qint32, used);
-    QCOMPARE(knownStyleCode(stored), used);
+    QCOMPARE(knownStyleCode(StyleCommands, stored), used);
 }
 
 QTEST_GUILESS_MAIN(StyleCodesTest)

@@ -1,4 +1,5 @@
 #include "styles/clock/tick.h"
+#include "styles/notations.h"
 
 #include <QTest>
 
@@ -72,7 +73,7 @@ void TickTest::dispatch()
     QFETCH(QList<int>, panels);
     RecordingTarget target;
     TimeOfDay last;
-    runClockTick(at(12, 34, 56), last, style, target);
+    runClockTick(at(12, 34, 56), last, style, StyleCommands, target);
 
     QList<int> drawn;
     for (const Draw &draw : target.draws) {
@@ -91,11 +92,11 @@ void TickTest::unchangedTimeDoesNothing()
     RecordingTarget target;
     TimeOfDay last;
     const qint32 style = StyleAll;
-    runClockTick(at(8, 0, 1), last, style, target);
+    runClockTick(at(8, 0, 1), last, style, StyleCommands, target);
     target.draws.clear();
     target.eventRounds = 0;
     for (int i = 0; i < 25; ++i)
-        runClockTick(at(8, 0, 1), last, style, target);
+        runClockTick(at(8, 0, 1), last, style, StyleCommands, target);
     QVERIFY(target.draws.empty());
     QCOMPARE(target.eventRounds, 0);
 }
@@ -105,10 +106,10 @@ void TickTest::startDuringMidnightSecondDrawsNothing()
     RecordingTarget target;
     TimeOfDay last;
     const qint32 style = StyleAll;
-    runClockTick(at(0, 0, 0), last, style, target);
+    runClockTick(at(0, 0, 0), last, style, StyleCommands, target);
     QVERIFY(target.draws.empty());
     QCOMPARE(target.eventRounds, 0);
-    runClockTick(at(0, 0, 1), last, style, target);
+    runClockTick(at(0, 0, 1), last, style, StyleCommands, target);
     QCOMPARE(target.draws.size(), size_t(5));
 }
 
@@ -130,9 +131,9 @@ void TickTest::changes()
     RecordingTarget target;
     TimeOfDay last;
     const qint32 style = 1;
-    runClockTick(before, last, style, target);
+    runClockTick(before, last, style, StyleCommands, target);
     target.draws.clear();
-    runClockTick(after, last, style, target);
+    runClockTick(after, last, style, StyleCommands, target);
     QCOMPARE(target.draws.size(), size_t(1));
     QCOMPARE(target.draws.front(), (Draw{1, after.hour, after.minute, after.second}));
     QCOMPARE(last.second, int(after.second));
@@ -147,9 +148,9 @@ void TickTest::nestedTickFindsNoChange()
     int nestedTicks = 0;
     target.duringEvents = [&] {
         if (nestedTicks++ == 0)
-            runClockTick(nestedTime, last, style, target);
+            runClockTick(nestedTime, last, style, StyleCommands, target);
     };
-    runClockTick(at(7, 5, 9), last, style, target);
+    runClockTick(at(7, 5, 9), last, style, StyleCommands, target);
     QCOMPARE(target.draws.size(), size_t(5)); // the nested tick drew nothing
     QCOMPARE(target.eventRounds, 1);
 
@@ -157,7 +158,7 @@ void TickTest::nestedTickFindsNoChange()
     target.draws.clear();
     nestedTicks = 0;
     nestedTime = at(7, 5, 11);
-    runClockTick(at(7, 5, 10), last, style, target);
+    runClockTick(at(7, 5, 10), last, style, StyleCommands, target);
     QCOMPARE(target.draws.size(), size_t(10));
     QCOMPARE(target.draws.back(), (Draw{5, 7, 5, 11}));
     QCOMPARE(last.second, 11);
@@ -179,7 +180,7 @@ void TickTest::styleReadAfreshForEachPanel()
     qint32 style = 1;
     target.style = &style;
     TimeOfDay last;
-    runClockTick(at(1, 2, 3), last, style, target);
+    runClockTick(at(1, 2, 3), last, style, StyleCommands, target);
     QCOMPARE(target.draws.size(), size_t(2));
     QCOMPARE(target.draws[1].panel, 3);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "layout/stylecodes.h"
+#include "styles/style1panel.h"
+#include "styles/style2panel.h"
+#include "styles/style3panel.h"
+#include "styles/style4panel.h"
+#include "styles/style5panel.h"
+
+#include <iterator>
+
+// The notations, declared once: the panels that draw them and the style commands that show them.
+// A new notation is its panel class, a row in each table, and its files in CMakeLists.txt.
+
+struct PanelType
+{
+    int number; // its style's number: Style1Panel is panel 1
+    StylePanel *(*create)(QWidget *window);
+};
+
+template <typename Panel>
+StylePanel *createPanel(QWidget *window)
+{
+    return new Panel(window);
+}
+
+// In the order the window creates them, which is the order of their stacking and of Tab: the
+// design has 1, 2, 3, then 5 before 4.
+inline constexpr PanelType PanelTypes[] = {
+    {1, createPanel<Style1Panel>},
+    {2, createPanel<Style2Panel>},
+    {3, createPanel<Style3Panel>},
+    {5, createPanel<Style5Panel>},
+    {4, createPanel<Style4Panel>},
+};
+constexpr int PanelCount = int(std::size(PanelTypes));
+
+inline constexpr StyleCommand StyleCommands[] = {
+    {1, "Style #1", "Style1", {panelBit(1)}},
+    {2, "Style #2", "Style2", {panelBit(2)}},
+    {3, "Style #3", "Style3", {panelBit(3)}},
+    {4, "Style #4", "Style4", {panelBit(4)}},
+    {5, "Style #5", "Style5", {panelBit(5)}},
+    {6, "Style #6", "Style6", {}, false},
+    // Styles 1, 2 and 3 side by side, 4 and 5 below the tallest of them.
+    {StyleAll,
+     "View all styles",
+     "ViewAll",
+     {panelBit(1) | panelBit(2) | panelBit(3), panelBit(4) | panelBit(5)},
+     true,
+     true},
+};
+static_assert(highestPanel(StyleCommands) == PanelCount, "every panel has a command that shows it");
