@@ -2,7 +2,9 @@
 #   make run      installs what is missing, builds and starts the clock
 #   make test     installs what is missing, builds and runs every test
 #   make package  installs what is missing, builds and writes build/zentiq_<version>_<arch>.deb
-.PHONY: run test build package
+#   make windows  installs what is missing, builds Qt for Windows once (cached outside the
+#                 checkout) and writes build-windows/zentiq-<version>-win64.zip
+.PHONY: run test build package windows
 
 JOBS ?= $(shell nproc)
 
@@ -20,3 +22,7 @@ test:
 
 package: build
 	cmake --build build --target package
+
+windows:
+	scripts/install-deps
+	scripts/build-windows

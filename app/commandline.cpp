@@ -8,6 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The options QGuiApplication and QApplication take for themselves (qt6options(7)), minus the
@@ -63,6 +69,39 @@ CommandLineAnswer answerCommandLine(const QStringList &arguments, const QString 
     if (parser.isSet(showVersion))
         return {false, 0, QStringLiteral("%1 %2\n").arg(ProgramName, version), QString()};
     return {};
+}
+
+#ifdef Q_OS_WIN
+namespace {
+
+// The test that Qt's command-line parser makes before it shows its help in a message box.
+bool hasNowhereToPrint()
+{
+    if (GetConsoleWindow() || qEnvironmentVariableIsSet("QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES"))
+        return false;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    return !(startup.dwFlags & STARTF_USESTDHANDLES);
+}
+
+} // namespace
+#endif
+
+void deliverCommandLineAnswer(const CommandLineAnswer &answer)
+{
+#ifdef Q_OS_WIN
+    if (hasNowhereToPrint()) {
+        const bool failed = answer.exitCode != 0;
+        const QString text = (failed ? answer.standardError : answer.standardOutput).trimmed();
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
+                    reinterpret_cast<const wchar_t *>(ProgramName.utf16()),
+                    MB_OK | (failed ? MB_ICONERROR : MB_ICONINFORMATION));
+        return;
+    }
+#endif
+    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
 }
 
 QString ownFileVersion()

@@ -1,13 +1,13 @@
 #include "app/applicationstyle.h"
 #include "app/commandline.h"
 #include "app/digitaleuhrform.h"
-#include "app/displaycheck.h"
 #include "assets/pictures.h"
+#ifndef Q_OS_WIN
+#include "app/displaycheck.h"
+#endif
 
 #include <QApplication>
 #include <QIcon>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -17,23 +17,26 @@ int main(int argc, char *argv[])
         const QCoreApplication core(argc, argv);
         const CommandLineAnswer answer = answerCommandLine(QCoreApplication::arguments(), ownFileVersion());
         if (!answer.startClock) {
-            std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
-            std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+            deliverCommandLineAnswer(answer);
             return answer.exitCode;
         }
     }
+#ifndef Q_OS_WIN // Windows always has its desktop.
     if (reportMissingDisplay(argc, argv))
         return 1;
+#endif
     QApplication app(argc, argv);
     installApplicationStyle();
     // Task bars match the window with its desktop entry and icon through this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTIQ_APP_ID));
+#ifndef Q_OS_WIN // where the window shows the executable's icon, in all its sizes
     // Both resolutions of the lamp picture, read as BMP without asking every image plug-in.
     QIcon icon;
     for (const int scale : {1, 2})
         icon.addPixmap(
             QPixmap::fromImage(readPicture(picturePath(QStringLiteral(":/about/lamps.bmp"), scale))));
     app.setWindowIcon(icon);
+#endif
     TfrmDigitaleUhrForm frmDigitaleUhrForm;
     frmDigitaleUhrForm.show();
     return app.exec();

@@ -16,6 +16,7 @@ DIR as well.
 """
 
 import argparse
+import io
 import math
 import os
 import random
@@ -654,6 +655,34 @@ def write_all(preview):
         write_icon_sheet(preview, icons)
 
 
+def windows_icon(images):
+    """The Windows program's icon file holding every size as drawn, none scaled: 32-bit
+    bitmaps below 256 pixels, which every reader of icons takes, and PNG at 256, as Windows
+    keeps its large icons."""
+    entries = []
+    for img in images:
+        w, h = img.size
+        if w >= 256:
+            buf = io.BytesIO()
+            img.save(buf, "PNG")
+            entries.append((w, h, buf.getvalue()))
+            continue
+        rgba = img.convert("RGBA").transpose(Image.Transpose.FLIP_TOP_BOTTOM)  # rows bottom-up
+        r, g, b, a = rgba.split()
+        pixels = Image.merge("RGBA", (b, g, r, a)).tobytes()
+        mask = bytes(((w + 31) // 32) * 4 * h)  # every pixel opaque
+        # The height counts the colour rows and the mask rows together.
+        header = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+        entries.append((w, h, header + pixels + mask))
+    out = struct.pack("<HHH", 0, 1, len(entries))
+    offset = 6 + 16 * len(entries)
+    for w, h, data in entries:
+        bits = 32
+        out += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, bits, len(data), offset)
+        offset += len(data)
+    return out + b"".join(data for _, _, data in entries)
+
+
 def write_icons():
     folder = os.path.join(ASSETS, "icons")
     os.makedirs(folder, exist_ok=True)
@@ -668,6 +697,9 @@ def write_icons():
     with open(os.path.join(folder, "scalable.svg"), "w", encoding="utf-8") as f:
         f.write(icon_svg())
     print("icons/scalable.svg")
+    with open(os.path.join(folder, "zentiq.ico"), "wb") as f:
+        f.write(windows_icon(icons))
+    print(f"icons/zentiq.ico {len(icons)} sizes, {icons[0].width} to {icons[-1].width}")
     return icons
 
 

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
-using namespace VersionApi;
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -17,13 +19,14 @@ void setSlot(TVersionStrings &table, int slot, const char *text)
     table[slot][length] = '\0';
 }
 
-// Steps 2 to 8 of the lookup, given how to size and fill the version buffer.
-template <typename Size, typename Load> void readInto(TVersionStrings &table, Size infoSize, Load load)
+// Steps 2 to 8 of the lookup, given how to size, fill and query the version buffer.
+template <typename Size, typename Load, typename Query>
+void readInto(TVersionStrings &table, Size infoSize, Load load, Query query)
 {
     for (int slot = 0; slot < 8; ++slot)
         setSlot(table, slot, "<>");
 
-    const DWORD size = infoSize();
+    const std::uint32_t size = infoSize();
     if (size == 0)
         return;
     std::vector<char> buffer(size);
@@ -31,9 +34,9 @@ template <typename Size, typename Load> void readInto(TVersionStrings &table, Si
         return;
 
     void *value = nullptr;
-    UINT length = 0;
+    unsigned int length = 0;
     // Doubled separators on purpose: the query reads a run of backslashes as one.
-    if (!VerQueryValueA(buffer.data(), "\\\\VarFileInfo\\\\Translation", &value, &length) || length < 4)
+    if (!query(buffer.data(), "\\\\VarFileInfo\\\\Translation", &value, &length) || length < 4)
         return;
     const auto *entry = static_cast<const unsigned char *>(value);
     static constexpr char Hex[] = "0123456789ABCDEF";
@@ -47,7 +50,7 @@ template <typename Size, typename Load> void readInto(TVersionStrings &table, Si
 
     for (int slot = 0; slot < 8; ++slot) {
         const QByteArray path = QByteArray("\\\\StringFileInfo\\\\") + key + "\\\\" + VersionKeys[slot];
-        if (VerQueryValueA(buffer.data(), path.constData(), &value, &length))
+        if (query(buffer.data(), path.constData(), &value, &length))
             setSlot(table, slot, static_cast<const char *>(value));
     }
 }
@@ -56,13 +59,30 @@ template <typename Size, typename Load> void readInto(TVersionStrings &table, Si
 
 void ReadVersionStrings(const char *fileName, TVersionStrings &table)
 {
+#ifdef Q_OS_WIN
+    // Windows' own version API, from version.dll.
     readInto(
         table,
         [&] {
             DWORD handle = 0;
-            return GetFileVersionInfoSizeA(fileName, &handle);
+            return std::uint32_t(::GetFileVersionInfoSizeA(fileName, &handle));
         },
-        [&](DWORD size, void *data) { return GetFileVersionInfoA(fileName, 0, size, data); });
+        [&](std::uint32_t size, void *data) { return ::GetFileVersionInfoA(fileName, 0, size, data) != 0; },
+        [](const void *block, const char *subBlock, void **value, unsigned int *length) {
+            return ::VerQueryValueA(block, subBlock, value, length) != 0;
+        });
+#else
+    readInto(
+        table,
+        [&] {
+            VersionApi::DWORD handle = 0;
+            return VersionApi::GetFileVersionInfoSizeA(fileName, &handle);
+        },
+        [&](std::uint32_t size, void *data) {
+            return VersionApi::GetFileVersionInfoA(fileName, 0, size, data) != 0;
+        },
+        VersionApi::VerQueryValueA);
+#endif
 }
 
 TVersionStrings GetVersionStrings(const QByteArray &fileName)
@@ -74,10 +94,11 @@ TVersionStrings GetVersionStrings(const QByteArray &fileName)
 
 void readVersionStringsFromImage(QByteArrayView image, TVersionStrings &table)
 {
-    const QByteArrayView block = findVersionBlock(image);
+    const QByteArrayView block = VersionApi::findVersionBlock(image);
     readInto(
-        table, [&] { return versionInfoSize(block); },
-        [&](DWORD size, void *data) { return loadVersionInfo(block, data, size); });
+        table, [&] { return VersionApi::versionInfoSize(block); },
+        [&](std::uint32_t size, void *data) { return VersionApi::loadVersionInfo(block, data, size) != 0; },
+        VersionApi::VerQueryValueA);
 }
 
 QString versionSlotText(const TVersionStrings &table, int slot)
@@ -85,6 +106,6 @@ QString versionSlotText(const TVersionStrings &table, int slot)
     const auto &bytes = table[slot];
     QString text;
     for (size_t i = 0; i < bytes.size() && bytes[i] != '\0'; ++i)
-        text.append(QChar(fromAnsi(bytes[i])));
+        text.append(QChar(VersionApi::fromAnsi(bytes[i])));
     return text;
 }

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+#include <shlobj.h>
+#endif
+
 namespace {
 
 const QString FileName = QStringLiteral("INIFILE.INI");
@@ -60,16 +64,12 @@ QString executableFolder(const QString &executablePath)
 }
 
 #ifdef Q_OS_WIN
-extern "C" __declspec(dllimport) long __stdcall SHGetFolderPathW(void *owner, int folder, void *token,
-                                                                 unsigned long flags, wchar_t *path);
-
 // The shell's per-user local application-data folder, created when missing; empty when it reports none.
 QString localAppDataFolder()
 {
-    constexpr int LocalAppData = 0x1C;
-    constexpr int CreateIfMissing = 0x8000;
-    wchar_t buffer[260] = {};
-    if (SHGetFolderPathW(nullptr, LocalAppData | CreateIfMissing, nullptr, 0, buffer) < 0)
+    wchar_t buffer[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
+                                buffer)))
         return {};
     return QString::fromWCharArray(buffer);
 }

@@ -7,6 +7,29 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+
+TemporaryConfigHome::TemporaryConfigHome()
+{
+    removeSettingsFolder();
+}
+
+TemporaryConfigHome::~TemporaryConfigHome()
+{
+    removeSettingsFolder();
+}
+
+void TemporaryConfigHome::removeSettingsFolder() const
+{
+    // Read-only files, which some tests leave, are made writable first.
+    QDir folder = QFileInfo(settingsPath()).dir();
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        QFile::setPermissions(entry.filePath(), entry.permissions() | QFileDevice::WriteOwner);
+    folder.removeRecursively();
+}
+
+#else
+
 TemporaryConfigHome::TemporaryConfigHome()
     : m_previous(qgetenv("XDG_CONFIG_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
@@ -20,6 +43,8 @@ TemporaryConfigHome::~TemporaryConfigHome()
     else
         qunsetenv("XDG_CONFIG_HOME");
 }
+
+#endif
 
 QString TemporaryConfigHome::settingsFile() const
 {

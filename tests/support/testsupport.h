@@ -26,19 +26,25 @@ private:
     TimeOfDay m_time;
 };
 
-// Points the settings file at a fresh temporary folder for the fixture's lifetime.
+// Gives the settings file a fresh, empty folder for the fixture's lifetime. On Linux that is a
+// temporary XDG_CONFIG_HOME. Windows takes the folder from the shell, not from the environment:
+// there the settings folder is the test program's own (%LOCALAPPDATA%\<test>), emptied on
+// entry and removed on exit.
 class TemporaryConfigHome
 {
 public:
     TemporaryConfigHome();
     ~TemporaryConfigHome();
-    QString path() const { return m_dir.path(); }
     QString settingsFile() const;
 
 private:
+#ifdef Q_OS_WIN
+    void removeSettingsFolder() const;
+#else
     QTemporaryDir m_dir;
     QByteArray m_previous;
     bool m_hadPrevious;
+#endif
 };
 
 // Writes the settings file at settingsPath(), making its folder; false when that fails.

@@ -16,6 +16,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 struct IniWrite
 {
@@ -81,6 +84,31 @@ public:
 private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = SIG_DFL;
+};
+#endif
+
+#ifdef Q_OS_WIN
+// The file open in another program that shares it with nobody, as some editors and backup
+// programs hold a file.
+class HeldOpen
+{
+public:
+    explicit HeldOpen(const QString &path)
+        : m_handle(CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                               GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~HeldOpen()
+    {
+        if (isOpen())
+            CloseHandle(m_handle);
+    }
+    HeldOpen(const HeldOpen &) = delete;
+    HeldOpen &operator=(const HeldOpen &) = delete;
+    bool isOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_handle;
 };
 #endif
 
@@ -364,7 +392,14 @@ void SettingsTest::firstWriteCreatesMissingFolders()
     QCOMPARE(readFile(path), QByteArray("[Common]\r\nStyle=999\r\n"));
 }
 
-enum class Obstacle { FolderIsFile, ParentFolderIsFile, PathIsDirectory, FileSizeLimit };
+enum class Obstacle {
+    FolderIsFile,
+    ParentFolderIsFile,
+    PathIsDirectory,
+    FileSizeLimit,
+    ReadOnlyFile,
+    HeldOpen
+};
 Q_DECLARE_METATYPE(Obstacle)
 
 namespace {
@@ -399,9 +434,21 @@ void SettingsTest::writeFailures_data()
     QTest::newRow("settings path became a folder") << Obstacle::PathIsDirectory << "zentiq/INIFILE.INI"
                                                    << "zentiq/INIFILE.INI/keep"
                                                    << R"(Could not write "%1/zentiq/INIFILE.INI": )" << true;
+#ifdef Q_OS_UNIX
     QTest::newRow("file size limit reached") << Obstacle::FileSizeLimit << "zentiq/INIFILE.INI"
                                              << "zentiq/INIFILE.INI"
                                              << R"(Could not write "%1/zentiq/INIFILE.INI": )" << true;
+#endif
+#ifdef Q_OS_WIN
+    // Root on Linux writes past any permission, so these two are Windows' own.
+    QTest::newRow("read-only file") << Obstacle::ReadOnlyFile << "zentiq/INIFILE.INI"
+                                    << "zentiq/INIFILE.INI"
+                                    << R"(Could not write "%1/zentiq/INIFILE.INI": )" << true;
+    QTest::newRow("file held open by another program")
+        << Obstacle::HeldOpen << "zentiq/INIFILE.INI"
+        << "zentiq/INIFILE.INI"
+        << R"(Could not write "%1/zentiq/INIFILE.INI": )" << true;
+#endif
 }
 
 void SettingsTest::writeFailures()
@@ -412,15 +459,10 @@ void SettingsTest::writeFailures()
     QFETCH(QString, expectedMessage);
     QFETCH(bool, messageIsPrefix);
 
-#ifndef Q_OS_UNIX
-    if (obstacle == Obstacle::FileSizeLimit)
-        QSKIP("needs a file size limit");
-#endif
-
     const QString root = m_dir->path();
     const QString absolutePath = m_dir->filePath(path);
     const QByteArray previous = styleFile("3") + "Top=130\r\nLeft=441\r\n";
-    expectedMessage = expectedMessage.arg(root);
+    expectedMessage = QDir::toNativeSeparators(expectedMessage.arg(root));
 
     std::optional<IniFile> settings;
     if (obstacle == Obstacle::PathIsDirectory) {
@@ -436,12 +478,28 @@ void SettingsTest::writeFailures()
     const auto write = [&] { settings->writeInteger(QStringLiteral("Common"), QStringLiteral("Style"), 4); };
     std::optional<QString> message;
     try {
-        if (obstacle == Obstacle::FileSizeLimit) {
+        switch (obstacle) {
 #ifdef Q_OS_UNIX
+        case Obstacle::FileSizeLimit: {
             const FileSizeLimit limit(8);
             write();
+            break;
+        }
 #endif
-        } else {
+#ifdef Q_OS_WIN
+        case Obstacle::ReadOnlyFile:
+            QVERIFY(QFile::setPermissions(absolutePath, QFileDevice::ReadOwner | QFileDevice::ReadUser |
+                                                            QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            write();
+            break;
+        case Obstacle::HeldOpen: {
+            const HeldOpen held(absolutePath);
+            QVERIFY(held.isOpen());
+            write();
+            break;
+        }
+#endif
+        default:
             write();
         }
     } catch (const SettingsError &error) {
@@ -528,8 +586,16 @@ void SettingsTest::pathOfThisProcess()
             qunsetenv("XDG_CONFIG_HOME");
     });
 
+#ifdef Q_OS_WIN
+    // The shell's local application-data folder, which Windows also gives every program as
+    // LOCALAPPDATA; XDG_CONFIG_HOME means nothing there.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
+    QCOMPARE(settingsPath(),
+             qEnvironmentVariable("LOCALAPPDATA") + QStringLiteral("\\settings_test\\INIFILE.INI"));
+#else
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
     QCOMPARE(settingsPath(), m_dir->path() + QStringLiteral("/settings_test/INIFILE.INI"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

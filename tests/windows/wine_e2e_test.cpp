@@ -1,0 +1,297 @@
+// The Windows program, zentiq.exe, run under Wine on a private X server with a window manager
+// and driven from outside, beside the Linux program at the same faked time. The test command
+// (scripts/test-windows) gives the program in ZENTIQ_WINDOWS_PROGRAM and the prepared Wine
+// prefix in WINEPREFIX, with one wineserver running for it.
+#include "layout/resizeplan.h"
+#include "styles/lamp.h"
+#include "styles/notations.h"
+#include "tests/e2e/xsession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Caption = QStringLiteral("The time in binary notation ...");
+constexpr int WindowTimeoutMs = 30000;
+const QByteArray FixedTime = "2026-12-15 12:34:56";
+
+QString windowsProgram()
+{
+    return qEnvironmentVariable("ZENTIQ_WINDOWS_PROGRAM");
+}
+
+// The program's settings file inside the prefix: %LOCALAPPDATA%\zentiq\INIFILE.INI, where
+// Wine names the user's folder after the Linux account.
+QString windowsSettingsFile()
+{
+    const passwd *account = getpwuid(getuid());
+    return qEnvironmentVariable("WINEPREFIX") + QStringLiteral("/drive_c/users/%1/AppData/Local/zentiq/INIFILE.INI")
+                                                    .arg(QString::fromLocal8Bit(account ? account->pw_name : ""));
+}
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The centre of every lamp of the panels that the style shows, in the coordinates of the area
+// below the menu bar, as the program itself lays them out.
+QList<QPoint> lampCentres(qint32 style)
+{
+    QWidget client;
+    std::array<StylePanel *, PanelCount> panels{};
+    std::array<QSize, PanelCount> sizes;
+    for (const PanelType &type : PanelTypes) {
+        panels[type.number - 1] = type.create(&client);
+        sizes[type.number - 1] = panels[type.number - 1]->size();
+    }
+    const StyleLayout layout = layoutForStyle(findStyleCommand(StyleCommands, style), sizes);
+    QList<QPoint> centres;
+    for (int i = 0; i < PanelCount; ++i) {
+        if (!layout.panels[i].visible)
+            continue;
+        const QPoint panelAt = *layout.panels[i].topLeft;
+        for (const QWidget *lamp : panels[i]->findChildren<QWidget *>()) {
+            if (dynamic_cast<const LampButton *>(lamp) || dynamic_cast<const LampPicture *>(lamp))
+                centres << panelAt + lamp->mapTo(panels[i], lamp->rect().center());
+        }
+    }
+    return centres;
+}
+
+} // namespace
+
+class WineEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showsStoredStyleAndStoresPositionOnClose();
+    void lampsShowTheTimeAsOnLinux_data();
+    void lampsShowTheTimeAsOnLinux();
+    void styleCommandResizesTheWindow();
+    void versionReadFromItsOwnResource();
+
+private:
+    std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {});
+    qulonglong waitForWindow(const QString &title, qulonglong other = 0) const;
+    // The window's client area below its menu bar, whose height is the client's less the panels'.
+    QImage panelArea(qulonglong window, int panelsHeight) const;
+    void writeWindowsSettings(const QByteArray &text);
+
+    std::unique_ptr<XSession> m_session;
+    std::vector<std::unique_ptr<QProcess>> m_programs;
+};
+
+void WineEndToEndTest::initTestCase()
+{
+    QVERIFY2(!windowsProgram().isEmpty() && QFile::exists(windowsProgram()),
+             "ZENTIQ_WINDOWS_PROGRAM names no program: run this test through scripts/test-windows");
+    QVERIFY2(qEnvironmentVariableIsSet("WINEPREFIX"), "WINEPREFIX is not set: run scripts/test-windows");
+}
+
+void WineEndToEndTest::init()
+{
+    m_session = std::make_unique<XSession>();
+    QVERIFY2(m_session->isReady(), qPrintable(m_session->failure()));
+    QFile::remove(windowsSettingsFile());
+}
+
+void WineEndToEndTest::cleanup()
+{
+    for (const auto &program : m_programs) {
+        if (program->state() != QProcess::NotRunning) {
+            program->kill();
+            program->waitForFinished(5000);
+        }
+    }
+    m_programs.clear();
+    m_session.reset();
+}
+
+std::unique_ptr<QProcess> WineEndToEndTest::start(const QStringList &command, const QByteArray &fakeTime)
+{
+    auto program = std::make_unique<QProcess>();
+    QProcessEnvironment env = m_session->environment();
+    if (!fakeTime.isEmpty()) {
+        // A time without "@" stands still; the monotonic clock stays real so timers run.
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZENTIQ_LIBFAKETIME));
+        env.insert(QStringLiteral("FAKETIME"), QString::fromLatin1(fakeTime));
+        env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+        // File times stay real, or Wine would find its prefix changed at every start.
+        env.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
+    }
+    program->setProcessEnvironment(env);
+    program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program->start(command.first(), command.mid(1));
+    return program;
+}
+
+qulonglong WineEndToEndTest::waitForWindow(const QString &title, qulonglong other) const
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < WindowTimeoutMs) {
+        const QStringList found =
+            m_session
+                ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--name"), QStringLiteral("^%1$").arg(
+                                                                                QRegularExpression::escape(title))})
+                .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &id : found) {
+            if (id.toULongLong() != other)
+                return id.toULongLong();
+        }
+        QTest::qWait(100);
+    }
+    return 0;
+}
+
+QImage WineEndToEndTest::panelArea(qulonglong window, int panelsHeight) const
+{
+    QProcess grab;
+    grab.setProcessEnvironment(m_session->environment());
+    grab.start(QStringLiteral("import"),
+               {QStringLiteral("-window"), QString::number(window), QStringLiteral("png:-")});
+    if (!grab.waitForFinished(WindowTimeoutMs))
+        return {};
+    const QImage client = QImage::fromData(grab.readAllStandardOutput(), "PNG");
+    const int menuBar = client.height() - panelsHeight;
+    return client.copy(0, menuBar, client.width(), panelsHeight).convertToFormat(QImage::Format_RGB32);
+}
+
+void WineEndToEndTest::writeWindowsSettings(const QByteArray &text)
+{
+    const QString path = windowsSettingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+}
+
+void WineEndToEndTest::showsStoredStyleAndStoresPositionOnClose()
+{
+    writeWindowsSettings("[Common]\r\nStyle=3\r\n");
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
+    const qulonglong window = waitForWindow(Caption);
+    QVERIFY2(window, "zentiq.exe showed no window with the caption");
+    // Style 3 alone: its panel is 168 wide.
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 168, WindowTimeoutMs);
+
+    m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)});
+    QVERIFY(m_programs.back()->waitForFinished(WindowTimeoutMs));
+    QCOMPARE(m_programs.back()->exitCode(), 0);
+    const QByteArray stored = fileText(windowsSettingsFile());
+    QVERIFY2(stored.startsWith("[Common]\r\nStyle=3\r\n"), stored.constData());
+    QVERIFY2(QRegularExpression(QStringLiteral("\r\nTop=-?\\d+\r\nLeft=-?\\d+\r\n$"))
+                 .match(QString::fromLatin1(stored))
+                 .hasMatch(),
+             stored.constData());
+}
+
+void WineEndToEndTest::lampsShowTheTimeAsOnLinux_data()
+{
+    QTest::addColumn<qint32>("style");
+    QTest::addColumn<int>("panelsHeight");
+    QTest::newRow("style 1") << qint32(1) << 168;
+    QTest::newRow("all styles") << StyleAll << 592;
+}
+
+void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
+{
+    QFETCH(qint32, style);
+    QFETCH(int, panelsHeight);
+    const QByteArray settings = "[Common]\r\nStyle=" + QByteArray::number(style) + "\r\n";
+    writeWindowsSettings(settings);
+    QTemporaryDir linuxConfig;
+    QVERIFY(QDir(linuxConfig.path()).mkpath(QStringLiteral("zentiq")));
+    QFile linuxSettings(linuxConfig.filePath(QStringLiteral("zentiq/INIFILE.INI")));
+    QVERIFY(linuxSettings.open(QIODevice::WriteOnly) && linuxSettings.write(settings) == settings.size());
+    linuxSettings.close();
+
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}, FixedTime));
+    const qulonglong windows = waitForWindow(Caption);
+    QVERIFY2(windows, "zentiq.exe showed no window with the caption");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(linuxConfig.path()));
+    m_programs.push_back(start({QStringLiteral(ZENTIQ_EXECUTABLE)}, FixedTime));
+    qunsetenv("XDG_CONFIG_HOME");
+    const qulonglong onLinux = waitForWindow(Caption, windows);
+    QVERIFY2(onLinux, "the Linux program showed no window with the caption");
+
+    const QList<QPoint> centres = lampCentres(style);
+    QVERIFY(centres.size() >= 20);
+    // Both read 12:34:56 from the frozen clock; compare once both have drawn it.
+    QImage windowsPixels, linuxPixels;
+    QString difference;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QTest::qWait(200);
+        windowsPixels = panelArea(windows, panelsHeight);
+        linuxPixels = panelArea(onLinux, panelsHeight);
+        difference.clear();
+        for (const QPoint &centre : centres) {
+            if (!windowsPixels.valid(centre) || !linuxPixels.valid(centre) ||
+                windowsPixels.pixel(centre) != linuxPixels.pixel(centre)) {
+                difference = QStringLiteral("the lamp at %1,%2 differs").arg(centre.x()).arg(centre.y());
+                break;
+            }
+        }
+    } while (!difference.isEmpty() && waited.elapsed() < WindowTimeoutMs);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // Lit and unlit lamps both appear, so a blank picture cannot pass.
+    QSet<QRgb> colours;
+    for (const QPoint &centre : centres)
+        colours.insert(linuxPixels.pixel(centre));
+    QVERIFY(colours.size() >= 2);
+}
+
+void WineEndToEndTest::styleCommandResizesTheWindow()
+{
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
+    const qulonglong window = waitForWindow(Caption);
+    QVERIFY2(window, "zentiq.exe showed no window with the caption");
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+
+    // F10 opens the Style menu on its first command, "Style #1"; Return chooses it.
+    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                               QString::number(window)});
+    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
+                                               QString::number(window), QStringLiteral("F10")});
+    QTest::qWait(500);
+    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fileText(windowsSettingsFile()), QByteArray("[Common]\r\nStyle=1\r\n"),
+                              WindowTimeoutMs);
+}
+
+void WineEndToEndTest::versionReadFromItsOwnResource()
+{
+    // Output that goes to a pipe is printed, as Qt's own parser prints it, not shown in a box.
+    const auto program = start({QStringLiteral("wine"), windowsProgram(), QStringLiteral("--version")});
+    QVERIFY(program->waitForFinished(WindowTimeoutMs));
+    QCOMPARE(program->exitCode(), 0);
+    QCOMPARE(program->readAllStandardOutput().trimmed(), QByteArray("Zentiq 1.0.5.1"));
+}
+
+QTEST_MAIN(WineEndToEndTest)
+#include "wine_e2e_test.moc"
