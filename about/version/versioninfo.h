@@ -1,7 +1,8 @@
 #pragma once
 
-// The eight standard version texts of an executable, read through the Windows version API
-// (about/version/winversionapi.h), "<>" where the file gives none.
+// The eight standard version texts of an executable, read through the Windows version API:
+// Windows' own on Windows, elsewhere this program's (about/version/winversionapi.h); "<>" where
+// the file gives none.
 
 #include <QByteArray>
 #include <QByteArrayView>

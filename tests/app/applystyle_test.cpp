@@ -173,7 +173,7 @@ void ApplyStyleTest::settingsFailureIsReportedOnceAndStyleStillShown()
     window.mnuStyle3Click();
     QCOMPARE(fixture.reportedErrors().size(), 1);
     const QString message = fixture.reportedErrors().constFirst();
-    QVERIFY2(message.contains(folder), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(folder)), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("will not be remembered")), qPrintable(message));
     QCOMPARE(window.currentStyle(), 3);
     QCOMPARE(window.clientSize(), panel(window, 3)->size()); // laid out all the same

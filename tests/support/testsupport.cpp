@@ -21,8 +21,13 @@ TemporaryConfigHome::~TemporaryConfigHome()
 
 void TemporaryConfigHome::removeSettingsFolder() const
 {
-    // Read-only files, which some tests leave, are made writable first.
-    QDir folder = QFileInfo(settingsPath()).dir();
+    // Tests leave read-only files in it, and even a file in its place.
+    const QString path = QFileInfo(settingsPath()).absolutePath();
+    if (!QFileInfo(path).isDir()) {
+        QFile::remove(path);
+        return;
+    }
+    QDir folder(path);
     for (const QFileInfo &entry : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         QFile::setPermissions(entry.filePath(), entry.permissions() | QFileDevice::WriteOwner);
     folder.removeRecursively();

@@ -39,8 +39,9 @@ QString windowsProgram()
 QString windowsSettingsFile()
 {
     const passwd *account = getpwuid(getuid());
-    return qEnvironmentVariable("WINEPREFIX") + QStringLiteral("/drive_c/users/%1/AppData/Local/zentiq/INIFILE.INI")
-                                                    .arg(QString::fromLocal8Bit(account ? account->pw_name : ""));
+    return qEnvironmentVariable("WINEPREFIX") +
+           QStringLiteral("/drive_c/users/%1/AppData/Local/zentiq/INIFILE.INI")
+               .arg(QString::fromLocal8Bit(account ? account->pw_name : ""));
 }
 
 QByteArray fileText(const QString &path)
@@ -91,7 +92,8 @@ private slots:
     void versionReadFromItsOwnResource();
 
 private:
-    std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {});
+    std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {},
+                                    const QList<std::pair<QString, QString>> &variables = {});
     qulonglong waitForWindow(const QString &title, qulonglong other = 0) const;
     // The window's client area below its menu bar, whose height is the client's less the panels'.
     QImage panelArea(qulonglong window, int panelsHeight) const;
@@ -127,10 +129,13 @@ void WineEndToEndTest::cleanup()
     m_session.reset();
 }
 
-std::unique_ptr<QProcess> WineEndToEndTest::start(const QStringList &command, const QByteArray &fakeTime)
+std::unique_ptr<QProcess> WineEndToEndTest::start(const QStringList &command, const QByteArray &fakeTime,
+                                                  const QList<std::pair<QString, QString>> &variables)
 {
     auto program = std::make_unique<QProcess>();
     QProcessEnvironment env = m_session->environment();
+    for (const auto &[name, value] : variables)
+        env.insert(name, value);
     if (!fakeTime.isEmpty()) {
         // A time without "@" stands still; the monotonic clock stays real so timers run.
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZENTIQ_LIBFAKETIME));
@@ -152,9 +157,9 @@ qulonglong WineEndToEndTest::waitForWindow(const QString &title, qulonglong othe
     while (waited.elapsed() < WindowTimeoutMs) {
         const QStringList found =
             m_session
-                ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--name"), QStringLiteral("^%1$").arg(
-                                                                                QRegularExpression::escape(title))})
+                ->run(QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                       QStringLiteral("^%1$").arg(QRegularExpression::escape(title))})
                 .split(u'\n', Qt::SkipEmptyParts);
         for (const QString &id : found) {
             if (id.toULongLong() != other)
@@ -167,15 +172,18 @@ qulonglong WineEndToEndTest::waitForWindow(const QString &title, qulonglong othe
 
 QImage WineEndToEndTest::panelArea(qulonglong window, int panelsHeight) const
 {
+    // From the screen: Wine draws its windows' content where grabbing the window alone finds none.
     QProcess grab;
     grab.setProcessEnvironment(m_session->environment());
     grab.start(QStringLiteral("import"),
-               {QStringLiteral("-window"), QString::number(window), QStringLiteral("png:-")});
+               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!grab.waitForFinished(WindowTimeoutMs))
         return {};
-    const QImage client = QImage::fromData(grab.readAllStandardOutput(), "PNG");
+    const QImage screen = QImage::fromData(grab.readAllStandardOutput(), "PNG");
+    const QRect client = m_session->clientGeometry(window);
     const int menuBar = client.height() - panelsHeight;
-    return client.copy(0, menuBar, client.width(), panelsHeight).convertToFormat(QImage::Format_RGB32);
+    return screen.copy(client.x(), client.y() + menuBar, client.width(), panelsHeight)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void WineEndToEndTest::writeWindowsSettings(const QByteArray &text)
@@ -196,7 +204,8 @@ void WineEndToEndTest::showsStoredStyleAndStoresPositionOnClose()
     // Style 3 alone: its panel is 168 wide.
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 168, WindowTimeoutMs);
 
-    m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)});
+    m_session->run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)});
     QVERIFY(m_programs.back()->waitForFinished(WindowTimeoutMs));
     QCOMPARE(m_programs.back()->exitCode(), 0);
     const QByteArray stored = fileText(windowsSettingsFile());
@@ -220,49 +229,57 @@ void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
     QFETCH(qint32, style);
     QFETCH(int, panelsHeight);
     const QByteArray settings = "[Common]\r\nStyle=" + QByteArray::number(style) + "\r\n";
-    writeWindowsSettings(settings);
+    const QList<QPoint> centres = lampCentres(style);
+    QVERIFY(centres.size() >= 20);
+    const auto lampColours = [&](const QImage &pixels) {
+        QList<QRgb> colours;
+        for (const QPoint &centre : centres)
+            colours << (pixels.valid(centre) ? pixels.pixel(centre) : 0);
+        return colours;
+    };
+
+    // The Linux program first, alone on the screen; the frozen clock reads 12:34:56 for both.
     QTemporaryDir linuxConfig;
     QVERIFY(QDir(linuxConfig.path()).mkpath(QStringLiteral("zentiq")));
     QFile linuxSettings(linuxConfig.filePath(QStringLiteral("zentiq/INIFILE.INI")));
     QVERIFY(linuxSettings.open(QIODevice::WriteOnly) && linuxSettings.write(settings) == settings.size());
     linuxSettings.close();
+    m_programs.push_back(start({QStringLiteral(ZENTIQ_EXECUTABLE)}, FixedTime,
+                               {{QStringLiteral("XDG_CONFIG_HOME"), linuxConfig.path()}}));
+    const qulonglong onLinux = waitForWindow(Caption);
+    QVERIFY2(onLinux, "the Linux program showed no window with the caption");
+    // Drawn once two pictures in a row agree and show lit and unlit lamps.
+    QImage linuxPixels;
+    QList<QRgb> linuxLamps;
+    QElapsedTimer waited;
+    waited.start();
+    for (QList<QRgb> previous; waited.elapsed() < WindowTimeoutMs; previous = linuxLamps) {
+        linuxPixels = panelArea(onLinux, panelsHeight);
+        linuxLamps = lampColours(linuxPixels);
+        if (linuxLamps == previous && QSet<QRgb>(linuxLamps.begin(), linuxLamps.end()).size() >= 2)
+            break;
+    }
+    QVERIFY2(QSet<QRgb>(linuxLamps.begin(), linuxLamps.end()).size() >= 2, "the Linux program lit no lamp");
+    m_session->run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(onLinux)});
+    QVERIFY(m_programs.back()->waitForFinished(WindowTimeoutMs));
 
+    writeWindowsSettings(settings);
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}, FixedTime));
     const qulonglong windows = waitForWindow(Caption);
     QVERIFY2(windows, "zentiq.exe showed no window with the caption");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(linuxConfig.path()));
-    m_programs.push_back(start({QStringLiteral(ZENTIQ_EXECUTABLE)}, FixedTime));
-    qunsetenv("XDG_CONFIG_HOME");
-    const qulonglong onLinux = waitForWindow(Caption, windows);
-    QVERIFY2(onLinux, "the Linux program showed no window with the caption");
-
-    const QList<QPoint> centres = lampCentres(style);
-    QVERIFY(centres.size() >= 20);
-    // Both read 12:34:56 from the frozen clock; compare once both have drawn it.
-    QImage windowsPixels, linuxPixels;
-    QString difference;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        QTest::qWait(200);
+    QImage windowsPixels;
+    waited.restart();
+    do
         windowsPixels = panelArea(windows, panelsHeight);
-        linuxPixels = panelArea(onLinux, panelsHeight);
-        difference.clear();
-        for (const QPoint &centre : centres) {
-            if (!windowsPixels.valid(centre) || !linuxPixels.valid(centre) ||
-                windowsPixels.pixel(centre) != linuxPixels.pixel(centre)) {
-                difference = QStringLiteral("the lamp at %1,%2 differs").arg(centre.x()).arg(centre.y());
-                break;
-            }
-        }
-    } while (!difference.isEmpty() && waited.elapsed() < WindowTimeoutMs);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
-
-    // Lit and unlit lamps both appear, so a blank picture cannot pass.
-    QSet<QRgb> colours;
-    for (const QPoint &centre : centres)
-        colours.insert(linuxPixels.pixel(centre));
-    QVERIFY(colours.size() >= 2);
+    while (lampColours(windowsPixels) != linuxLamps && waited.elapsed() < WindowTimeoutMs);
+    if (lampColours(windowsPixels) != linuxLamps) {
+        const QString stem = QDir::temp().filePath(QStringLiteral("wine_e2e_%1_").arg(style));
+        windowsPixels.save(stem + QStringLiteral("windows.png"));
+        linuxPixels.save(stem + QStringLiteral("linux.png"));
+        QFAIL(qPrintable(
+            QStringLiteral("the lamps differ from the Linux program's; both pictures: %1*.png").arg(stem)));
+    }
 }
 
 void WineEndToEndTest::styleCommandResizesTheWindow()
@@ -273,11 +290,18 @@ void WineEndToEndTest::styleCommandResizesTheWindow()
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
 
     // F10 opens the Style menu on its first command, "Style #1"; Return chooses it.
-    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                               QString::number(window)});
-    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
-                                               QString::number(window), QStringLiteral("F10")});
-    QTest::qWait(500);
+    const auto visibleWindows = [&] {
+        return m_session
+            ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--class"), QStringLiteral("zentiq.exe")})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    const int before = visibleWindows();
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F10")});
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs); // the menu is open
     m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(fileText(windowsSettingsFile()), QByteArray("[Common]\r\nStyle=1\r\n"),
@@ -286,11 +310,25 @@ void WineEndToEndTest::styleCommandResizesTheWindow()
 
 void WineEndToEndTest::versionReadFromItsOwnResource()
 {
-    // Output that goes to a pipe is printed, as Qt's own parser prints it, not shown in a box.
-    const auto program = start({QStringLiteral("wine"), windowsProgram(), QStringLiteral("--version")});
-    QVERIFY(program->waitForFinished(WindowTimeoutMs));
-    QCOMPARE(program->exitCode(), 0);
-    QCOMPARE(program->readAllStandardOutput().trimmed(), QByteArray("Zentiq 1.0.5.1"));
+    // Wine gives a program started from Linux no console and no standard handles that Windows
+    // would report, so the answer comes in a message box, as from Explorer.
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram(), QStringLiteral("--version")}));
+    const qulonglong box = waitForWindow(QStringLiteral("Zentiq"));
+    QVERIFY2(box, "--version showed no message box");
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(box)});
+    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(m_programs.back()->waitForFinished(WindowTimeoutMs));
+    QCOMPARE(m_programs.back()->exitCode(), 0);
+    QCOMPARE(m_session->findWindow(Caption), 0ull); // it answered and ended; no clock
+
+    // Qt's switch for console programs: the answer goes to standard output, read from the resource.
+    m_programs.push_back(
+        start({QStringLiteral("wine"), windowsProgram(), QStringLiteral("--version")}, {},
+              {{QStringLiteral("WINEQT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES"), QStringLiteral("1")}}));
+    QVERIFY(m_programs.back()->waitForFinished(WindowTimeoutMs));
+    QCOMPARE(m_programs.back()->exitCode(), 0);
+    QCOMPARE(m_programs.back()->readAllStandardOutput().trimmed(), QByteArray("Zentiq 1.0.5.1"));
 }
 
 QTEST_MAIN(WineEndToEndTest)
