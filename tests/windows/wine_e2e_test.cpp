@@ -90,6 +90,7 @@ private slots:
     void lampsShowTheTimeAsOnLinux();
     void styleCommandResizesTheWindow();
     void versionReadFromItsOwnResource();
+    void startsFromTheUnpackedZipAlone();
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {},
@@ -329,6 +330,39 @@ void WineEndToEndTest::versionReadFromItsOwnResource()
     QVERIFY(m_programs.back()->waitForFinished(WindowTimeoutMs));
     QCOMPARE(m_programs.back()->exitCode(), 0);
     QCOMPARE(m_programs.back()->readAllStandardOutput().trimmed(), QByteArray("Zentiq 1.0.5.1"));
+}
+
+void WineEndToEndTest::startsFromTheUnpackedZipAlone()
+{
+    const QString zip = qEnvironmentVariable("ZENTIQ_WINDOWS_ZIP");
+    QVERIFY2(QFile::exists(zip),
+             "ZENTIQ_WINDOWS_ZIP names no zip: run this test through scripts/test-windows");
+    QTemporaryDir folder;
+    QProcess unzip;
+    unzip.setWorkingDirectory(folder.path());
+    unzip.start(QStringLiteral("cmake"),
+                {QStringLiteral("-E"), QStringLiteral("tar"), QStringLiteral("xf"), zip});
+    QVERIFY(unzip.waitForFinished(WindowTimeoutMs) && unzip.exitCode() == 0);
+    const QString top = QFileInfo(zip).completeBaseName();
+    const QString program = folder.filePath(top + QStringLiteral("/zentiq.exe"));
+    QCOMPARE(QDir(folder.filePath(top)).entryList(QDir::Files),
+             (QStringList{QStringLiteral("LICENSE.txt"), QStringLiteral("README.txt"),
+                          QStringLiteral("zentiq.exe")}));
+    QVERIFY(QFile::exists(folder.filePath(top + QStringLiteral("/qt-licenses/LICENSES/LGPL-3.0-only.txt"))));
+
+    // Its resources as Windows tools list them: the icon group the window uses, and the version.
+    QProcess resources;
+    resources.start(QStringLiteral("wrestool"), {QStringLiteral("-l"), program});
+    QVERIFY(resources.waitForFinished(WindowTimeoutMs));
+    const QByteArray listed = resources.readAllStandardOutput();
+    QVERIFY2(listed.contains("--type=14 --name='IDI_ICON1'") && listed.contains("type=version"),
+             listed.constData());
+
+    // Nothing beside it but the files above: no DLL of Qt or of the compiler's runtime.
+    m_programs.push_back(start({QStringLiteral("wine"), program}));
+    const qulonglong window = waitForWindow(Caption);
+    QVERIFY2(window, "zentiq.exe from the zip showed no window with the caption");
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
 }
 
 QTEST_MAIN(WineEndToEndTest)
