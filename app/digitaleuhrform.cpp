@@ -35,6 +35,12 @@ bool FormServices::platformKnowsWindowPosition()
     return platformReportsWindowPosition(QGuiApplication::platformName());
 }
 
+bool FormServices::platformKeepsWindowsOnTop()
+{
+    // Wayland leaves the stacking of windows to the compositor alone.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services) : m_services(std::move(services))
 {
     setObjectName(QStringLiteral("frmDigitaleUhrForm"));
@@ -102,6 +108,15 @@ void TfrmDigitaleUhrForm::createMenu()
     mnuContext->setObjectName(QStringLiteral("mnuContext"));
     addStyleCommands(mnuContext, QStringLiteral("mnuContext"));
     mnuContext->addSeparator();
+    m_stayOnTop = mnuContext->addAction(QStringLiteral("Stay on top"), this, &TfrmDigitaleUhrForm::setStayOnTop);
+    m_stayOnTop->setObjectName(QStringLiteral("mnuContextStayOnTop"));
+    m_stayOnTop->setCheckable(true);
+    if (!m_services.windowCanStayOnTop()) {
+        m_stayOnTop->setEnabled(false);
+        m_stayOnTop->setToolTip(QStringLiteral("This desktop does not let a program keep its window on top."));
+        mnuContext->setToolTipsVisible(true);
+    }
+    mnuContext->addSeparator();
     mnuContext->addAction(QStringLiteral("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
         ->setObjectName(QStringLiteral("mnuContextAbout"));
 }
@@ -142,6 +157,7 @@ void TfrmDigitaleUhrForm::FormCreate()
     CurrentStyle = StoredSettings::Style.defaultValue;
     int top = StoredSettings::Top.defaultValue;
     int left = StoredSettings::Left.defaultValue;
+    bool stayOnTop = StoredSettings::StayOnTop.defaultValue != 0;
     // A file that cannot be read counts as missing, so the window still gets its layout: only
     // opening the file can fail, before any value is taken from it.
     runSettingsStep(
@@ -150,6 +166,7 @@ void TfrmDigitaleUhrForm::FormCreate()
             CurrentStyle = knownStyleCode(StyleCommands, settings.read(StoredSettings::Style));
             top = settings.read(StoredSettings::Top);
             left = settings.read(StoredSettings::Left);
+            stayOnTop = settings.read(StoredSettings::StayOnTop) != 0;
         },
         QStringLiteral("The clock starts in its default style and place."));
     m_storedPosition = QPoint(left, top);
@@ -158,6 +175,34 @@ void TfrmDigitaleUhrForm::FormCreate()
     resize(10, 10);
     for (StylePanel *panel : m_panels)
         panel->clearPlaceholders();
+    // Where the desktop cannot keep a window on top, the stored choice waits for one that can.
+    m_stayOnTop->setChecked(stayOnTop);
+    if (m_services.windowCanStayOnTop())
+        applyStayOnTop(stayOnTop);
+}
+
+void TfrmDigitaleUhrForm::setStayOnTop(bool on)
+{
+    runSettingsStep([&] { IniFile(settingsPath()).write(StoredSettings::StayOnTop, on ? 1 : 0); },
+                    QStringLiteral("The clock goes on, but this choice will not be remembered."));
+    applyStayOnTop(on);
+}
+
+void TfrmDigitaleUhrForm::applyStayOnTop(bool on)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    // Changing the flag hides the window and makes its native window anew. It comes back with
+    // its frame where it was and its size and style as they are: showing it again is not a
+    // first show, so the style is not laid out again.
+    const bool shown = isVisible();
+    const QPoint frame = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown) {
+        m_storedPosition = frame;
+        m_framePlacementPending = true;
+        show();
+    }
 }
 
 void TfrmDigitaleUhrForm::FormShow()

@@ -42,9 +42,12 @@ struct FormServices
     std::function<void(QWidget *window, const QString &message)> reportError = showErrorMessage;
     // Whether pos() tells where the window really is.
     std::function<bool()> windowPositionKnown = platformKnowsWindowPosition;
+    // Whether the window system lets a program keep its window above others.
+    std::function<bool()> windowCanStayOnTop = platformKeepsWindowsOnTop;
 
     static void showErrorMessage(QWidget *window, const QString &message);
     static bool platformKnowsWindowPosition();
+    static bool platformKeepsWindowsOnTop();
 };
 
 class TfrmDigitaleUhrForm : public QMainWindow, private TickTarget, private AnimatedWindow
@@ -90,6 +93,9 @@ private:
     void ApplyStyle();
     // What every style command does, menu item and design handler alike.
     void selectStyle(qint32 styleCode);
+    // "Stay on top": stores the choice and keeps the window above others, or no longer.
+    void setStayOnTop(bool on);
+    void applyStayOnTop(bool on);
     // Runs a handler's use of the settings file; an error ends that use and, the first time in
     // the run, is reported together with what it means for the user.
     bool runSettingsStep(const std::function<void()> &step, const QString &consequence);
@@ -112,6 +118,7 @@ private:
     QTimer *timTimer = nullptr;
     QMenu *mnuFile = nullptr;
     QMenu *mnuContext = nullptr;
+    QAction *m_stayOnTop = nullptr;
 
     qint32 CurrentStyle = 0;
     bool LayoutPending = false;

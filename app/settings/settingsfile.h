@@ -34,6 +34,8 @@ namespace StoredSettings {
 inline constexpr IntegerSetting Style{"Common", "Style", StyleAll};
 inline constexpr IntegerSetting Top{"Common", "Top", 1};
 inline constexpr IntegerSetting Left{"Common", "Left", 1};
+// Nonzero: the window stays above ordinary windows.
+inline constexpr IntegerSetting StayOnTop{"Common", "StayOnTop", 0};
 } // namespace StoredSettings
 
 // A failed open or write, with a message meant for the user.

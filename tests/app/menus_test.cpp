@@ -176,14 +176,15 @@ void MenusTest::contextMenuChoosesAStyle()
 void MenusTest::contextMenuOffersAbout()
 {
     ClockWindowFixture fixture;
-    // The same style commands as the Style menu, with About after them.
+    // The same style commands as the Style menu, then the window's own commands and About.
     REQUIRE_CHILD(menu, QMenu, &fixture.window(), QStringLiteral("mnuContext"));
     QStringList captions;
     for (const QAction *action : menu->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text()) +
                         (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
-    const QStringList expected{"Style #1",          "Style #2", "Style #3",        "Style #4", "Style #5",
-                               "Style #6 (hidden)", "-",        "View all styles", "-",        "About"};
+    const QStringList expected{"Style #1", "Style #2",          "Style #3", "Style #4",
+                               "Style #5", "Style #6 (hidden)", "-",        "View all styles",
+                               "-",        "Stay on top",       "-",        "About"};
     QCOMPARE(captions, expected);
 
     auto &window = fixture.window();

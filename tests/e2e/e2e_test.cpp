@@ -62,6 +62,7 @@ private slots:
     void firstStartStoresStyleAndCloseStoresPosition();
     void opensAtStoredPositionInStoredStyle();
     void menuClickChangesStyle();
+    void stayOnTopKeepsWindowAbove();
     void offScreenStoredPositionOpensOnScreen();
     void readOnlySettingsStillShowTheClock_data();
     void readOnlySettingsStillShowTheClock();
@@ -235,6 +236,60 @@ void EndToEndTest::menuClickChangesStyle()
     qInfo("style change from all styles to style 1 took %lld ms", change.elapsed());
     QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=1\r\n"),
                               WindowTimeoutMs);
+    closeClock(window);
+}
+
+void EndToEndTest::stayOnTopKeepsWindowAbove()
+{
+    const auto above = [&](qulonglong window) {
+        return m_session
+            ->run(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")})
+            .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+    };
+    const auto visibleWindows = [&] {
+        return m_session
+            ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--class"), QStringLiteral("zentiq")})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    // The Menu key opens the context menu with no item chosen; Up from there reaches its last
+    // item, "About", and once more "Stay on top" above it.
+    const auto chooseStayOnTop = [&](qulonglong window) {
+        const int before = visibleWindows();
+        m_session->run(QStringLiteral("xdotool"),
+                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs);
+        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Up"),
+                                                   QStringLiteral("Up"), QStringLiteral("Return")});
+    };
+
+    qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    const QRect client = m_session->clientGeometry(window);
+    QVERIFY(!above(window));
+
+    chooseStayOnTop(window);
+    // The window is made anew, so it is looked up again by its caption.
+    QTRY_VERIFY_WITH_TIMEOUT((window = m_session->findWindow(Caption)) && above(window), WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()),
+                              QByteArray("[Common]\r\nStyle=999\r\nStayOnTop=1\r\n"), WindowTimeoutMs);
+    closeClock(window);
+
+    // The next start keeps the window on top from the first moment.
+    window = startClock();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(above(window), WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
+
+    chooseStayOnTop(window);
+    QTRY_VERIFY_WITH_TIMEOUT((window = m_session->findWindow(Caption)) && !above(window), WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fileText(settingsFile()).contains("StayOnTop=0\r\n"), WindowTimeoutMs);
     closeClock(window);
 }
 

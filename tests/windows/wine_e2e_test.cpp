@@ -91,6 +91,7 @@ private slots:
     void styleCommandResizesTheWindow();
     void versionReadFromItsOwnResource();
     void startsFromTheUnpackedZipAlone();
+    void stayOnTopMakesTheWindowTopmost();
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {},
@@ -363,6 +364,40 @@ void WineEndToEndTest::startsFromTheUnpackedZipAlone()
     const qulonglong window = waitForWindow(Caption);
     QVERIFY2(window, "zentiq.exe from the zip showed no window with the caption");
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+}
+
+void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
+{
+    // Wine shows a topmost window to the X window manager as one kept above the others.
+    const auto above = [&](qulonglong window) {
+        return m_session
+            ->run(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")})
+            .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+    };
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
+    qulonglong window = waitForWindow(Caption);
+    QVERIFY2(window, "zentiq.exe showed no window with the caption");
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    const QRect client = m_session->clientGeometry(window);
+    QVERIFY(!above(window));
+
+    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "Stay on top".
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_session
+                ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--class"), QStringLiteral("zentiq.exe")})
+                .split(u'\n', Qt::SkipEmptyParts)
+                .size() > 1,
+        WindowTimeoutMs);
+    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Up"),
+                                               QStringLiteral("Up"), QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT((window = waitForWindow(Caption)) && above(window), WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("StayOnTop=1\r\n"), WindowTimeoutMs);
 }
 
 QTEST_MAIN(WineEndToEndTest)
