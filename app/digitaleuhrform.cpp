@@ -3,6 +3,7 @@
 #include "about/about.h"
 #include "about/figures/figuretexts.h"
 #include "app/menuaccessibility.h"
+#include "app/settings/autostart.h"
 #include "app/settings/settingsfile.h"
 #include "layout/screenplacement.h"
 #include "styles/accessibility.h"
@@ -20,6 +21,21 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QWindow>
+
+namespace {
+
+Autostart programAutostart()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+#ifdef Q_OS_WIN
+    const bool installed = false;
+#else
+    const bool installed = program == QLatin1String(ZENTIQ_INSTALLED_PROGRAM);
+#endif
+    return Autostart(QStringLiteral(ZENTIQ_APP_ID), program, installed);
+}
+
+} // namespace
 
 void FormServices::showErrorMessage(QWidget *window, const QString &message)
 {
@@ -108,14 +124,23 @@ void TfrmDigitaleUhrForm::createMenu()
     mnuContext->setObjectName(QStringLiteral("mnuContext"));
     addStyleCommands(mnuContext, QStringLiteral("mnuContext"));
     mnuContext->addSeparator();
-    m_stayOnTop = mnuContext->addAction(QStringLiteral("Stay on top"), this, &TfrmDigitaleUhrForm::setStayOnTop);
+    m_stayOnTop =
+        mnuContext->addAction(QStringLiteral("Stay on top"), this, &TfrmDigitaleUhrForm::setStayOnTop);
     m_stayOnTop->setObjectName(QStringLiteral("mnuContextStayOnTop"));
     m_stayOnTop->setCheckable(true);
     if (!m_services.windowCanStayOnTop()) {
         m_stayOnTop->setEnabled(false);
-        m_stayOnTop->setToolTip(QStringLiteral("This desktop does not let a program keep its window on top."));
+        m_stayOnTop->setToolTip(
+            QStringLiteral("This desktop does not let a program keep its window on top."));
         mnuContext->setToolTipsVisible(true);
     }
+    m_startWithDesktop = mnuContext->addAction(QStringLiteral("Start with the desktop"), this,
+                                               &TfrmDigitaleUhrForm::setStartWithDesktop);
+    m_startWithDesktop->setObjectName(QStringLiteral("mnuContextStartWithDesktop"));
+    m_startWithDesktop->setCheckable(true);
+    // Asked each time the menu opens, so a change made in the desktop's settings shows.
+    connect(mnuContext, &QMenu::aboutToShow, this,
+            [this] { m_startWithDesktop->setChecked(programAutostart().isEnabled()); });
     mnuContext->addSeparator();
     mnuContext->addAction(QStringLiteral("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
         ->setObjectName(QStringLiteral("mnuContextAbout"));
@@ -186,6 +211,18 @@ void TfrmDigitaleUhrForm::setStayOnTop(bool on)
     runSettingsStep([&] { IniFile(settingsPath()).write(StoredSettings::StayOnTop, on ? 1 : 0); },
                     QStringLiteral("The clock goes on, but this choice will not be remembered."));
     applyStayOnTop(on);
+}
+
+void TfrmDigitaleUhrForm::setStartWithDesktop(bool on)
+{
+    const Autostart autostart = programAutostart();
+    try {
+        autostart.setEnabled(on);
+    } catch (const SettingsError &error) {
+        m_services.reportError(this, error.message() +
+                                         QStringLiteral("\n\nThe desktop will start the clock as before."));
+    }
+    m_startWithDesktop->setChecked(autostart.isEnabled());
 }
 
 void TfrmDigitaleUhrForm::applyStayOnTop(bool on)

@@ -96,6 +96,8 @@ private:
     // "Stay on top": stores the choice and keeps the window above others, or no longer.
     void setStayOnTop(bool on);
     void applyStayOnTop(bool on);
+    // "Start with the desktop": adds or removes the desktop's autostart entry for this program.
+    void setStartWithDesktop(bool on);
     // Runs a handler's use of the settings file; an error ends that use and, the first time in
     // the run, is reported together with what it means for the user.
     bool runSettingsStep(const std::function<void()> &step, const QString &consequence);
@@ -119,6 +121,7 @@ private:
     QMenu *mnuFile = nullptr;
     QMenu *mnuContext = nullptr;
     QAction *m_stayOnTop = nullptr;
+    QAction *m_startWithDesktop = nullptr;
 
     qint32 CurrentStyle = 0;
     bool LayoutPending = false;

@@ -182,9 +182,19 @@ void MenusTest::contextMenuOffersAbout()
     for (const QAction *action : menu->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text()) +
                         (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
-    const QStringList expected{"Style #1", "Style #2",          "Style #3", "Style #4",
-                               "Style #5", "Style #6 (hidden)", "-",        "View all styles",
-                               "-",        "Stay on top",       "-",        "About"};
+    const QStringList expected{"Style #1",
+                               "Style #2",
+                               "Style #3",
+                               "Style #4",
+                               "Style #5",
+                               "Style #6 (hidden)",
+                               "-",
+                               "View all styles",
+                               "-",
+                               "Stay on top",
+                               "Start with the desktop",
+                               "-",
+                               "About"};
     QCOMPARE(captions, expected);
 
     auto &window = fixture.window();

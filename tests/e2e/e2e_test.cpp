@@ -255,15 +255,16 @@ void EndToEndTest::stayOnTopKeepsWindowAbove()
             .size();
     };
     // The Menu key opens the context menu with no item chosen; Up from there reaches its last
-    // item, "About", and once more "Stay on top" above it.
+    // item, "About", then "Start with the desktop" and "Stay on top" above it.
     const auto chooseStayOnTop = [&](qulonglong window) {
         const int before = visibleWindows();
         m_session->run(QStringLiteral("xdotool"),
                        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
         m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs);
-        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Up"),
-                                                   QStringLiteral("Up"), QStringLiteral("Return")});
+        m_session->run(QStringLiteral("xdotool"),
+                       {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"),
+                        QStringLiteral("Up"), QStringLiteral("Return")});
     };
 
     qulonglong window = startClock();

@@ -92,6 +92,7 @@ private slots:
     void versionReadFromItsOwnResource();
     void startsFromTheUnpackedZipAlone();
     void stayOnTopMakesTheWindowTopmost();
+    void startWithDesktopSetsTheRunValue();
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {},
@@ -99,6 +100,8 @@ private:
     qulonglong waitForWindow(const QString &title, qulonglong other = 0) const;
     // The window's client area below its menu bar, whose height is the client's less the panels'.
     QImage panelArea(qulonglong window, int panelsHeight) const;
+    // The client area once it has kept the same place and size for a second.
+    QRect settledClient(qulonglong window) const;
     void writeWindowsSettings(const QByteArray &text);
 
     std::unique_ptr<XSession> m_session;
@@ -186,6 +189,23 @@ QImage WineEndToEndTest::panelArea(qulonglong window, int panelsHeight) const
     const int menuBar = client.height() - panelsHeight;
     return screen.copy(client.x(), client.y() + menuBar, client.width(), panelsHeight)
         .convertToFormat(QImage::Format_RGB32);
+}
+
+QRect WineEndToEndTest::settledClient(qulonglong window) const
+{
+    QRect client = m_session->clientGeometry(window);
+    QElapsedTimer unchanged, waited;
+    unchanged.start();
+    waited.start();
+    while (unchanged.elapsed() < 1000 && waited.elapsed() < WindowTimeoutMs) {
+        QTest::qWait(100);
+        const QRect now = m_session->clientGeometry(window);
+        if (now != client) {
+            client = now;
+            unchanged.restart();
+        }
+    }
+    return client;
 }
 
 void WineEndToEndTest::writeWindowsSettings(const QByteArray &text)
@@ -305,9 +325,10 @@ void WineEndToEndTest::styleCommandResizesTheWindow()
     m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F10")});
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs); // the menu is open
     m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(fileText(windowsSettingsFile()), QByteArray("[Common]\r\nStyle=1\r\n"),
                               WindowTimeoutMs);
+    // The animation passes through many sizes, so only the one it comes to rest at counts.
+    QCOMPARE(settledClient(window).width(), 237);
 }
 
 void WineEndToEndTest::versionReadFromItsOwnResource()
@@ -382,7 +403,8 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
     const QRect client = m_session->clientGeometry(window);
     QVERIFY(!above(window));
 
-    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "Stay on top".
+    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "Start with
+    // the desktop" and "Stay on top".
     m_session->run(QStringLiteral("xdotool"),
                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
     m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
@@ -393,11 +415,53 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
                 .split(u'\n', Qt::SkipEmptyParts)
                 .size() > 1,
         WindowTimeoutMs);
-    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Up"),
-                                               QStringLiteral("Up"), QStringLiteral("Return")});
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"),
+                    QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT((window = waitForWindow(Caption)) && above(window), WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("StayOnTop=1\r\n"), WindowTimeoutMs);
+}
+
+void WineEndToEndTest::startWithDesktopSetsTheRunValue()
+{
+    // The value as Windows' own registry tool reads it back; empty when there is none.
+    const auto runValue = [] {
+        QProcess query;
+        query.start(QStringLiteral("wine"),
+                    {QStringLiteral("reg"), QStringLiteral("query"),
+                     QStringLiteral(R"(HKCU\Software\Microsoft\Windows\CurrentVersion\Run)"),
+                     QStringLiteral("/v"), QStringLiteral("Zentiq")});
+        query.waitForFinished(WindowTimeoutMs);
+        return query.exitCode() == 0 ? QString::fromLocal8Bit(query.readAllStandardOutput()) : QString();
+    };
+    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "Start
+    // with the desktop".
+    const auto chooseStartWithDesktop = [&](qulonglong window) {
+        const auto visibleWindows = [&] {
+            return m_session
+                ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--class"), QStringLiteral("zentiq.exe")})
+                .split(u'\n', Qt::SkipEmptyParts)
+                .size();
+        };
+        const int before = visibleWindows();
+        m_session->run(QStringLiteral("xdotool"),
+                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs);
+        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Up"),
+                                                   QStringLiteral("Up"), QStringLiteral("Return")});
+    };
+    QVERIFY(runValue().isEmpty());
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
+    const qulonglong window = waitForWindow(Caption);
+    QVERIFY2(window, "zentiq.exe showed no window with the caption");
+
+    chooseStartWithDesktop(window);
+    QTRY_VERIFY_WITH_TIMEOUT(runValue().contains(QStringLiteral("zentiq.exe\"")), WindowTimeoutMs);
+    chooseStartWithDesktop(window);
+    QTRY_VERIFY_WITH_TIMEOUT(runValue().isEmpty(), WindowTimeoutMs);
 }
 
 QTEST_MAIN(WineEndToEndTest)
