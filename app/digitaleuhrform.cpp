@@ -2,6 +2,7 @@
 
 #include "about/about.h"
 #include "about/figures/figuretexts.h"
+#include "app/howtoreadwindow.h"
 #include "app/menuaccessibility.h"
 #include "app/settings/autostart.h"
 #include "app/settings/settingsfile.h"
@@ -141,6 +142,11 @@ void TfrmDigitaleUhrForm::createMenu()
     // Asked each time the menu opens, so a change made in the desktop's settings shows.
     connect(mnuContext, &QMenu::aboutToShow, this,
             [this] { m_startWithDesktop->setChecked(programAutostart().isEnabled()); });
+    QAction *howToRead = mnuContext->addAction(QStringLiteral("How to read the clock"), this,
+                                               &TfrmDigitaleUhrForm::showHowToRead);
+    howToRead->setObjectName(QStringLiteral("mnuContextHowToRead"));
+    howToRead->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(howToRead); // F1 works with the menu closed
     mnuContext->addSeparator();
     mnuContext->addAction(QStringLiteral("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
         ->setObjectName(QStringLiteral("mnuContextAbout"));
@@ -352,7 +358,32 @@ QSize TfrmDigitaleUhrForm::clientSize() const
 
 void TfrmDigitaleUhrForm::timTimerTimer()
 {
+    const TimeOfDay before = m_lastDrawn;
     runClockTick(m_services.clock->now(), m_lastDrawn, CurrentStyle, StyleCommands, *this);
+    const bool drawn = m_lastDrawn.hour != before.hour || m_lastDrawn.minute != before.minute ||
+                       m_lastDrawn.second != before.second;
+    if (m_howToRead && drawn)
+        updateHowToRead();
+}
+
+void TfrmDigitaleUhrForm::showHowToRead()
+{
+    if (!m_howToRead) {
+        m_howToRead = new HowToReadWindow(this);
+        m_howToRead->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    updateHowToRead();
+    m_howToRead->show();
+    m_howToRead->raise();
+    m_howToRead->activateWindow();
+}
+
+void TfrmDigitaleUhrForm::updateHowToRead()
+{
+    if (!m_howToRead)
+        return;
+    const StyleCommand *command = findStyleCommand(StyleCommands, CurrentStyle);
+    m_howToRead->showReading(command ? command->panels() : PanelSet(0), m_lastDrawn);
 }
 
 void TfrmDigitaleUhrForm::updatePanel(int panel, int hour, int minute, int second)
@@ -399,6 +430,7 @@ void TfrmDigitaleUhrForm::mnuViewAllClick()
 void TfrmDigitaleUhrForm::selectStyle(qint32 styleCode)
 {
     CurrentStyle = styleCode;
+    updateHowToRead();
     ApplyStyle();
 }
 

@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -49,6 +50,8 @@ struct FormServices
     static bool platformKnowsWindowPosition();
     static bool platformKeepsWindowsOnTop();
 };
+
+class HowToReadWindow;
 
 class TfrmDigitaleUhrForm : public QMainWindow, private TickTarget, private AnimatedWindow
 {
@@ -98,6 +101,10 @@ private:
     void applyStayOnTop(bool on);
     // "Start with the desktop": adds or removes the desktop's autostart entry for this program.
     void setStartWithDesktop(bool on);
+    // "How to read the clock" (F1): opens the window beside the clock, or brings it forward.
+    void showHowToRead();
+    // Brings an open "How to read" window up to the time and style shown.
+    void updateHowToRead();
     // Runs a handler's use of the settings file; an error ends that use and, the first time in
     // the run, is reported together with what it means for the user.
     bool runSettingsStep(const std::function<void()> &step, const QString &consequence);
@@ -122,6 +129,7 @@ private:
     QMenu *mnuContext = nullptr;
     QAction *m_stayOnTop = nullptr;
     QAction *m_startWithDesktop = nullptr;
+    QPointer<HowToReadWindow> m_howToRead; // only while open
 
     qint32 CurrentStyle = 0;
     bool LayoutPending = false;

@@ -182,19 +182,12 @@ void MenusTest::contextMenuOffersAbout()
     for (const QAction *action : menu->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text()) +
                         (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
-    const QStringList expected{"Style #1",
-                               "Style #2",
-                               "Style #3",
-                               "Style #4",
-                               "Style #5",
-                               "Style #6 (hidden)",
-                               "-",
-                               "View all styles",
-                               "-",
-                               "Stay on top",
-                               "Start with the desktop",
-                               "-",
-                               "About"};
+    // clang-format off
+    const QStringList expected{"Style #1", "Style #2", "Style #3", "Style #4", "Style #5", "Style #6 (hidden)",
+                               "-", "View all styles",
+                               "-", "Stay on top", "Start with the desktop", "How to read the clock",
+                               "-", "About"};
+    // clang-format on
     QCOMPARE(captions, expected);
 
     auto &window = fixture.window();

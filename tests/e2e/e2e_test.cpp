@@ -255,7 +255,7 @@ void EndToEndTest::stayOnTopKeepsWindowAbove()
             .size();
     };
     // The Menu key opens the context menu with no item chosen; Up from there reaches its last
-    // item, "About", then "Start with the desktop" and "Stay on top" above it.
+    // item, "About", then "How to read the clock", "Start with the desktop" and "Stay on top".
     const auto chooseStayOnTop = [&](qulonglong window) {
         const int before = visibleWindows();
         m_session->run(QStringLiteral("xdotool"),
@@ -264,7 +264,7 @@ void EndToEndTest::stayOnTopKeepsWindowAbove()
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs);
         m_session->run(QStringLiteral("xdotool"),
                        {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"),
-                        QStringLiteral("Up"), QStringLiteral("Return")});
+                        QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
     };
 
     qulonglong window = startClock();

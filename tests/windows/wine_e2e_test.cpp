@@ -403,8 +403,8 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
     const QRect client = m_session->clientGeometry(window);
     QVERIFY(!above(window));
 
-    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "Start with
-    // the desktop" and "Stay on top".
+    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "How to
+    // read the clock", "Start with the desktop" and "Stay on top".
     m_session->run(QStringLiteral("xdotool"),
                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
     m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
@@ -417,7 +417,7 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
         WindowTimeoutMs);
     m_session->run(QStringLiteral("xdotool"),
                    {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"),
-                    QStringLiteral("Return")});
+                    QStringLiteral("Up"), QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT((window = waitForWindow(Caption)) && above(window), WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("StayOnTop=1\r\n"), WindowTimeoutMs);
@@ -435,8 +435,8 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
         query.waitForFinished(WindowTimeoutMs);
         return query.exitCode() == 0 ? QString::fromLocal8Bit(query.readAllStandardOutput()) : QString();
     };
-    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "Start
-    // with the desktop".
+    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "How to
+    // read the clock" and "Start with the desktop".
     const auto chooseStartWithDesktop = [&](qulonglong window) {
         const auto visibleWindows = [&] {
             return m_session
@@ -450,8 +450,9 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
                        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
         m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs);
-        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Up"),
-                                                   QStringLiteral("Up"), QStringLiteral("Return")});
+        m_session->run(QStringLiteral("xdotool"),
+                       {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"),
+                        QStringLiteral("Up"), QStringLiteral("Return")});
     };
     QVERIFY(runValue().isEmpty());
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));

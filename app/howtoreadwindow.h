@@ -1,0 +1,27 @@
+#pragma once
+
+#include "layout/stylecodes.h"
+#include "styles/clock/clock.h"
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+// "How to read the clock": a small window beside the clock that explains the notations on show,
+// worked out on the time they show (styles/howtoread.h). Not modal; Escape closes it, and a
+// closed one is gone, so that it costs nothing until it is opened again.
+class HowToReadWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HowToReadWindow(QWidget *clock);
+
+    // Shows the explanation of the panels at the time; the text is replaced only when it changes,
+    // so a selection survives the ticks that change nothing it explains.
+    void showReading(PanelSet panels, const TimeOfDay &time);
+    QString text() const;
+
+private:
+    QPlainTextEdit *m_text;
+};
