@@ -15,7 +15,9 @@
 // - The settings file (app/settings/settingsfile.h) is read at creation, the style written by
 //   ApplyStyle and the position on close.
 // - F10 opens the Style menu; the client area's context menu (right click, Menu key) repeats
-//   its commands and "About".
+//   its commands and adds "Stay on top" (stored as StayOnTop), "Start with the desktop" (the
+//   autostart entry, app/settings/autostart.h), "How to read the clock" (also F1; the window of
+//   app/howtoreadwindow.h, its text from styles/howtoread.h) and "About".
 // - Screen readers reach the panels and lamps through styles/accessibility.h and the menus
 //   through app/menuaccessibility.h.
 // - About opens the About dialog (about/about.h), which reads the executable's version block
