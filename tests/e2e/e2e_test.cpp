@@ -217,16 +217,10 @@ void EndToEndTest::menuClickChangesStyle()
                        {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                         QStringLiteral("click"), QStringLiteral("1")});
     };
-    const auto visibleWindows = [&] {
-        return m_session
-            ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--class"), QStringLiteral("zentiq")})
-            .split(u'\n', Qt::SkipEmptyParts)
-            .size();
-    };
-    const int before = visibleWindows();
+    const int before = m_session->visibleWindows(QStringLiteral("zentiq"));
     click(client.topLeft() + QPoint(18, menuBarHeight / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs); // the menu is open
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->visibleWindows(QStringLiteral("zentiq")) > before,
+                             WindowTimeoutMs); // the menu is open
 
     QElapsedTimer change;
     change.start();
@@ -241,41 +235,22 @@ void EndToEndTest::menuClickChangesStyle()
 
 void EndToEndTest::stayOnTopKeepsWindowAbove()
 {
-    const auto above = [&](qulonglong window) {
-        return m_session
-            ->run(QStringLiteral("xprop"),
-                  {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")})
-            .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
-    };
-    const auto visibleWindows = [&] {
-        return m_session
-            ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--class"), QStringLiteral("zentiq")})
-            .split(u'\n', Qt::SkipEmptyParts)
-            .size();
-    };
-    // The Menu key opens the context menu with no item chosen; Up from there reaches its last
-    // item, "About", then "How to read the clock", "Start with the desktop" and "Stay on top".
+    // From the bottom of the context menu: "About", "How to read the clock", "Start with the
+    // desktop", "Stay on top".
     const auto chooseStayOnTop = [&](qulonglong window) {
-        const int before = visibleWindows();
-        m_session->run(QStringLiteral("xdotool"),
-                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
-        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs);
-        m_session->run(QStringLiteral("xdotool"),
-                       {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"),
-                        QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
+        return m_session->chooseFromContextMenu(window, QStringLiteral("zentiq"), 4, WindowTimeoutMs);
     };
 
     qulonglong window = startClock();
     QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
     const QRect client = m_session->clientGeometry(window);
-    QVERIFY(!above(window));
+    QVERIFY(!m_session->keptAbove(window));
 
-    chooseStayOnTop(window);
+    QVERIFY(chooseStayOnTop(window));
     // The window is made anew, so it is looked up again by its caption.
-    QTRY_VERIFY_WITH_TIMEOUT((window = m_session->findWindow(Caption)) && above(window), WindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT((window = m_session->findWindow(Caption)) && m_session->keptAbove(window),
+                             WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()),
                               QByteArray("[Common]\r\nStyle=999\r\nStayOnTop=1\r\n"), WindowTimeoutMs);
@@ -284,11 +259,12 @@ void EndToEndTest::stayOnTopKeepsWindowAbove()
     // The next start keeps the window on top from the first moment.
     window = startClock();
     QVERIFY(window);
-    QTRY_VERIFY_WITH_TIMEOUT(above(window), WindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->keptAbove(window), WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
 
-    chooseStayOnTop(window);
-    QTRY_VERIFY_WITH_TIMEOUT((window = m_session->findWindow(Caption)) && !above(window), WindowTimeoutMs);
+    QVERIFY(chooseStayOnTop(window));
+    QTRY_VERIFY_WITH_TIMEOUT((window = m_session->findWindow(Caption)) && !m_session->keptAbove(window),
+                             WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(settingsFile()).contains("StayOnTop=0\r\n"), WindowTimeoutMs);
     closeClock(window);

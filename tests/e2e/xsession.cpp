@@ -1,6 +1,7 @@
 #include "tests/e2e/xsession.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -101,6 +102,42 @@ QRect XSession::clientGeometry(qulonglong window) const
     return QRect(fieldOf(info, QStringLiteral("Absolute upper-left X")),
                  fieldOf(info, QStringLiteral("Absolute upper-left Y")),
                  fieldOf(info, QStringLiteral("Width")), fieldOf(info, QStringLiteral("Height")));
+}
+
+int XSession::visibleWindows(const QString &windowClass) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                           QStringLiteral("--class"), windowClass})
+        .split(u'\n', Qt::SkipEmptyParts)
+        .size();
+}
+
+bool XSession::keptAbove(qulonglong window) const
+{
+    return run(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")})
+        .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+}
+
+bool XSession::chooseFromContextMenu(qulonglong window, const QString &windowClass, int upPresses,
+                                     int timeoutMs) const
+{
+    const int before = visibleWindows(windowClass);
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
+    QElapsedTimer waited;
+    waited.start();
+    while (visibleWindows(windowClass) <= before) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    QStringList keys{QStringLiteral("key")};
+    for (int i = 0; i < upPresses; ++i)
+        keys << QStringLiteral("Up");
+    run(QStringLiteral("xdotool"), keys << QStringLiteral("Return"));
+    return true;
 }
 
 QPoint XSession::frameTopLeft(qulonglong window) const

@@ -28,6 +28,15 @@ public:
     QRect clientGeometry(qulonglong window) const;
     // The window's outer corner, frame included.
     QPoint frameTopLeft(qulonglong window) const;
+    // How many windows of the class are mapped: a program's windows and its open menus.
+    int visibleWindows(const QString &windowClass) const;
+    // Whether the window manager keeps the window above others (_NET_WM_STATE_ABOVE).
+    bool keptAbove(qulonglong window) const;
+    // Opens the window's context menu with the Menu key, which chooses no item, and takes the
+    // item that many Up presses reach: the first Up wraps to the last item. False when no menu
+    // of the class opened within the timeout.
+    bool chooseFromContextMenu(qulonglong window, const QString &windowClass, int upPresses,
+                               int timeoutMs) const;
 
 private:
     QProcess m_server;

@@ -28,6 +28,8 @@ namespace {
 const QString Caption = QStringLiteral("The time in binary notation ...");
 constexpr int WindowTimeoutMs = 30000;
 const QByteArray FixedTime = "2026-12-15 12:34:56";
+// Wine names the X class of a program's windows after its file.
+const QString WindowClass = QStringLiteral("zentiq.exe");
 
 QString windowsProgram()
 {
@@ -312,18 +314,12 @@ void WineEndToEndTest::styleCommandResizesTheWindow()
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
 
     // F10 opens the Style menu on its first command, "Style #1"; Return chooses it.
-    const auto visibleWindows = [&] {
-        return m_session
-            ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--class"), QStringLiteral("zentiq.exe")})
-            .split(u'\n', Qt::SkipEmptyParts)
-            .size();
-    };
-    const int before = visibleWindows();
+    const int before = m_session->visibleWindows(WindowClass);
     m_session->run(QStringLiteral("xdotool"),
                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
     m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F10")});
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs); // the menu is open
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->visibleWindows(WindowClass) > before,
+                             WindowTimeoutMs); // the menu is open
     m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     QTRY_COMPARE_WITH_TIMEOUT(fileText(windowsSettingsFile()), QByteArray("[Common]\r\nStyle=1\r\n"),
                               WindowTimeoutMs);
@@ -389,36 +385,18 @@ void WineEndToEndTest::startsFromTheUnpackedZipAlone()
 
 void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
 {
-    // Wine shows a topmost window to the X window manager as one kept above the others.
-    const auto above = [&](qulonglong window) {
-        return m_session
-            ->run(QStringLiteral("xprop"),
-                  {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")})
-            .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
-    };
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
     qulonglong window = waitForWindow(Caption);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
     const QRect client = m_session->clientGeometry(window);
-    QVERIFY(!above(window));
+    QVERIFY(!m_session->keptAbove(window));
 
-    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "How to
-    // read the clock", "Start with the desktop" and "Stay on top".
-    m_session->run(QStringLiteral("xdotool"),
-                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
-    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
-    QTRY_VERIFY_WITH_TIMEOUT(
-        m_session
-                ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--class"), QStringLiteral("zentiq.exe")})
-                .split(u'\n', Qt::SkipEmptyParts)
-                .size() > 1,
-        WindowTimeoutMs);
-    m_session->run(QStringLiteral("xdotool"),
-                   {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"),
-                    QStringLiteral("Up"), QStringLiteral("Return")});
-    QTRY_VERIFY_WITH_TIMEOUT((window = waitForWindow(Caption)) && above(window), WindowTimeoutMs);
+    // From the bottom of the context menu: "About", "How to read the clock", "Start with the
+    // desktop", "Stay on top". Wine shows a topmost window to the window manager as kept above.
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, 4, WindowTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT((window = waitForWindow(Caption)) && m_session->keptAbove(window),
+                             WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("StayOnTop=1\r\n"), WindowTimeoutMs);
 }
@@ -435,33 +413,15 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
         query.waitForFinished(WindowTimeoutMs);
         return query.exitCode() == 0 ? QString::fromLocal8Bit(query.readAllStandardOutput()) : QString();
     };
-    // The Menu key opens the context menu with no item chosen; Up reaches "About", then "How to
-    // read the clock" and "Start with the desktop".
-    const auto chooseStartWithDesktop = [&](qulonglong window) {
-        const auto visibleWindows = [&] {
-            return m_session
-                ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--class"), QStringLiteral("zentiq.exe")})
-                .split(u'\n', Qt::SkipEmptyParts)
-                .size();
-        };
-        const int before = visibleWindows();
-        m_session->run(QStringLiteral("xdotool"),
-                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
-        m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > before, WindowTimeoutMs);
-        m_session->run(QStringLiteral("xdotool"),
-                       {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"),
-                        QStringLiteral("Up"), QStringLiteral("Return")});
-    };
     QVERIFY(runValue().isEmpty());
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
     const qulonglong window = waitForWindow(Caption);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
 
-    chooseStartWithDesktop(window);
+    // From the bottom of the context menu: "About", "How to read the clock", "Start with the desktop".
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, 3, WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT(runValue().contains(QStringLiteral("zentiq.exe\"")), WindowTimeoutMs);
-    chooseStartWithDesktop(window);
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, 3, WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT(runValue().isEmpty(), WindowTimeoutMs);
 }
 
