@@ -358,11 +358,7 @@ QSize TfrmDigitaleUhrForm::clientSize() const
 
 void TfrmDigitaleUhrForm::timTimerTimer()
 {
-    const TimeOfDay before = m_lastDrawn;
-    runClockTick(m_services.clock->now(), m_lastDrawn, CurrentStyle, StyleCommands, *this);
-    const bool drawn = m_lastDrawn.hour != before.hour || m_lastDrawn.minute != before.minute ||
-                       m_lastDrawn.second != before.second;
-    if (m_howToRead && drawn)
+    if (runClockTick(m_services.clock->now(), m_lastDrawn, CurrentStyle, StyleCommands, *this))
         updateHowToRead();
 }
 

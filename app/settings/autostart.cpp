@@ -46,7 +46,8 @@ const QString RunValue = QStringLiteral("Zentiq");
 #else
 QString entryPath(const QString &appId)
 {
-    return autostartEntryPathFor(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"), appId);
+    return autostartEntryPathFor(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"),
+                                 appId);
 }
 #endif
 
@@ -54,12 +55,7 @@ QString entryPath(const QString &appId)
 
 QString autostartEntryPathFor(const QString &xdgConfigHome, const QString &homeDir, const QString &appId)
 {
-    // As for the settings folder: XDG asks to ignore relative values.
-    QString configHome;
-    if (xdgConfigHome.startsWith(u'/'))
-        configHome = xdgConfigHome;
-    else if (homeDir.startsWith(u'/'))
-        configHome = QDir::cleanPath(homeDir + QStringLiteral("/.config"));
+    const QString configHome = configHomeFor(xdgConfigHome, homeDir);
     if (configHome.isEmpty())
         return {};
     return QDir::cleanPath(configHome + QStringLiteral("/autostart/") + appId + QStringLiteral(".desktop"));
@@ -148,19 +144,19 @@ void Autostart::setEnabled(bool enabled) const
 {
     const QString path = location();
     if (path.isEmpty())
-        throw SettingsError(QStringLiteral("No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME "
-                                           "is an absolute path."));
+        throw SettingsError(
+            QStringLiteral("No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME "
+                           "is an absolute path."));
     if (!enabled) {
         QFile entry(path);
         if (QFileInfo(path).isSymLink() || entry.exists()) {
             if (!entry.remove())
-                throw SettingsError(QStringLiteral("Could not remove \"%1\": %2").arg(path, entry.errorString()));
+                throw SettingsError(
+                    QStringLiteral("Could not remove \"%1\": %2").arg(path, entry.errorString()));
         }
         return;
     }
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw SettingsError(QStringLiteral("Could not create directory \"%1\"").arg(folder));
+    makeFolderFor(path);
     replaceWholeFile(path, autostartEntryText(m_appId, m_program, m_installed));
 }
 

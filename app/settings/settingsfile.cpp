@@ -82,15 +82,19 @@ SettingsError::SettingsError(const QString &message)
 {
 }
 
-QString settingsPathFor(const QString &xdgConfigHome, const QString &homeDir, const QString &executablePath)
+QString configHomeFor(const QString &xdgConfigHome, const QString &homeDir)
 {
     // XDG asks to ignore relative values; a relative home is no better.
-    QString configHome;
     if (xdgConfigHome.startsWith(u'/'))
-        configHome = xdgConfigHome;
-    else if (homeDir.startsWith(u'/'))
-        configHome = joinPath(homeDir, QStringLiteral(".config"));
+        return xdgConfigHome;
+    if (homeDir.startsWith(u'/'))
+        return joinPath(homeDir, QStringLiteral(".config"));
+    return {};
+}
 
+QString settingsPathFor(const QString &xdgConfigHome, const QString &homeDir, const QString &executablePath)
+{
+    const QString configHome = configHomeFor(xdgConfigHome, homeDir);
     if (configHome.isEmpty())
         return joinPath(executableFolder(executablePath), FileName);
     return joinPath(joinPath(configHome, applicationName(executablePath)), FileName);
@@ -155,10 +159,7 @@ void IniFile::setInteger(IniDocument &document, const QString &section, const QS
 
 void IniFile::replaceWith(IniDocument updated)
 {
-    const QString folder = QFileInfo(m_path).path();
-    if (!QDir().mkpath(folder))
-        throw SettingsError(
-            QStringLiteral("Could not create directory \"%1\"").arg(QDir::toNativeSeparators(folder)));
+    makeFolderFor(m_path);
     replaceWholeFile(m_path, updated.render());
 
     m_document = std::move(updated);

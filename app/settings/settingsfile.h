@@ -53,6 +53,9 @@ private:
 // $XDG_CONFIG_HOME when it is absolute, else ~/.config; without a home the file lies beside the
 // executable. <name> is the executable's file name cut before its last ".".
 QString settingsPathFor(const QString &xdgConfigHome, const QString &homeDir, const QString &executablePath);
+// The user's configuration folder for the given XDG_CONFIG_HOME and HOME: the first that is an
+// absolute path, HOME with ".config" added; empty when neither is.
+QString configHomeFor(const QString &xdgConfigHome, const QString &homeDir);
 
 // The same for this process, from its environment and QCoreApplication::applicationFilePath().
 QString settingsPath();

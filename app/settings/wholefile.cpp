@@ -170,6 +170,14 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
+void makeFolderFor(const QString &path)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder))
+        throw SettingsError(
+            QStringLiteral("Could not create directory \"%1\"").arg(QDir::toNativeSeparators(folder)));
+}
+
 #ifdef Q_OS_UNIX
 
 std::optional<QByteArray> readWholeFile(const QString &path, qint64 maxSize)

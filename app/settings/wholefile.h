@@ -13,6 +13,9 @@
 // The file's bytes, or nothing when no file is there. A file larger than maxSize is refused unread.
 std::optional<QByteArray> readWholeFile(const QString &path, qint64 maxSize);
 
+// Creates the folder that the file goes in, with every missing folder above it.
+void makeFolderFor(const QString &path);
+
 // Puts the bytes in place of the file in one step: they go to a temporary file beside it, which is
 // then renamed over it, so a failure or a kill at any point leaves the old file whole. The file keeps
 // its permission bits (and its owner, where the system allows); a missing file is created.

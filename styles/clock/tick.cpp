@@ -1,10 +1,10 @@
 #include "styles/clock/tick.h"
 
-void runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, const qint32 &currentStyle,
+bool runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, const qint32 &currentStyle,
                   StyleCommandTable commands, TickTarget &target)
 {
     if (now.hour == lastDrawn.hour && now.minute == lastDrawn.minute && now.second == lastDrawn.second)
-        return;
+        return false;
 
     lastDrawn = {now.hour, now.minute, now.second, 0};
 
@@ -14,4 +14,5 @@ void runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, const qint32 &curr
             target.updatePanel(panel, now.hour, now.minute, now.second);
     }
     target.processWaitingEvents();
+    return true;
 }

@@ -18,6 +18,6 @@ public:
 // One tick: draws only when hour, minute or second differ from lastDrawn (the design's LastHour,
 // LastMinute and LastSecond; 00:00:00 until the first change). The new time is stored before
 // anything is drawn, so a tick nested in the event processing finds no change. currentStyle is
-// read afresh for each panel and looked up in commands.
-void runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, const qint32 &currentStyle,
+// read afresh for each panel and looked up in commands. True when it drew.
+bool runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, const qint32 &currentStyle,
                   StyleCommandTable commands, TickTarget &target);

@@ -99,7 +99,7 @@ private slots:
 private:
     std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {},
                                     const QList<std::pair<QString, QString>> &variables = {});
-    qulonglong waitForWindow(const QString &title, qulonglong other = 0) const;
+    qulonglong waitForWindow(const QString &title) const;
     // The window's client area below its menu bar, whose height is the client's less the panels'.
     QImage panelArea(qulonglong window, int panelsHeight) const;
     // The client area once it has kept the same place and size for a second.
@@ -157,24 +157,14 @@ std::unique_ptr<QProcess> WineEndToEndTest::start(const QStringList &command, co
     return program;
 }
 
-qulonglong WineEndToEndTest::waitForWindow(const QString &title, qulonglong other) const
+qulonglong WineEndToEndTest::waitForWindow(const QString &title) const
 {
+    qulonglong window = 0;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < WindowTimeoutMs) {
-        const QStringList found =
-            m_session
-                ->run(QStringLiteral("xdotool"),
-                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                       QStringLiteral("^%1$").arg(QRegularExpression::escape(title))})
-                .split(u'\n', Qt::SkipEmptyParts);
-        for (const QString &id : found) {
-            if (id.toULongLong() != other)
-                return id.toULongLong();
-        }
+    while (!(window = m_session->findWindow(title)) && waited.elapsed() < WindowTimeoutMs)
         QTest::qWait(100);
-    }
-    return 0;
+    return window;
 }
 
 QImage WineEndToEndTest::panelArea(qulonglong window, int panelsHeight) const

@@ -73,7 +73,7 @@ void TickTest::dispatch()
     QFETCH(QList<int>, panels);
     RecordingTarget target;
     TimeOfDay last;
-    runClockTick(at(12, 34, 56), last, style, StyleCommands, target);
+    QVERIFY(runClockTick(at(12, 34, 56), last, style, StyleCommands, target));
 
     QList<int> drawn;
     for (const Draw &draw : target.draws) {
@@ -92,11 +92,11 @@ void TickTest::unchangedTimeDoesNothing()
     RecordingTarget target;
     TimeOfDay last;
     const qint32 style = StyleAll;
-    runClockTick(at(8, 0, 1), last, style, StyleCommands, target);
+    QVERIFY(runClockTick(at(8, 0, 1), last, style, StyleCommands, target));
     target.draws.clear();
     target.eventRounds = 0;
     for (int i = 0; i < 25; ++i)
-        runClockTick(at(8, 0, 1), last, style, StyleCommands, target);
+        QVERIFY(!runClockTick(at(8, 0, 1), last, style, StyleCommands, target));
     QVERIFY(target.draws.empty());
     QCOMPARE(target.eventRounds, 0);
 }
