@@ -16,8 +16,9 @@
 
 namespace {
 
-// The maker's lines, which the program's owner sets.
-const QString MakerTagline = QStringLiteral("software development");
+// The maker's lines, which the program's owner sets. The maker's name is a name and stays as it
+// is in every language.
+const char *const MakerTagline = QT_TRANSLATE_NOOP("TfrmAbout", "software development");
 const QString MakerName = QStringLiteral("Zentiq developers");
 const QString MakerNotice = QStringLiteral("(c) 2026 Zentiq developers");
 const QString MakerAddress = QStringLiteral("zentiq.example");
@@ -72,7 +73,8 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
       m_services(std::move(services))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    //: The dialog's title, followed by the program's name.
+    setWindowTitle(tr("About"));
     setFixedSize(505, 215);
     setSizeGripEnabled(false);
     QFont formFont = font();
@@ -90,8 +92,8 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
     lblOrvint->setCursor(Qt::PointingHandCursor);
     lblOrvint->adjustSize();
     lblOrvint->installEventFilter(this);
-    lblVisit = label(Panel2, "lblVisit", {304, 8, 72, 17}, QStringLiteral("Please Visit :"));
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Ok"), Panel2);
+    lblVisit = label(Panel2, "lblVisit", {304, 8, 72, 17}, tr("Please Visit :"));
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("Ok"), Panel2);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(4, 4, 75, 25);
     BitBtn1->setDefault(true);
@@ -99,7 +101,7 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
 
     Panel3 = panel(Panel1, "Panel3", {2, 2, 501, 179}, QFrame::Panel, QFrame::Sunken);
     Panel4 = panel(Panel3, "Panel4", {1, 1, 499, 177}, QFrame::Panel, QFrame::Sunken);
-    Label1 = label(Panel4, "Label1", {48, 6, 153, 16}, MakerTagline);
+    Label1 = label(Panel4, "Label1", {48, 6, 153, 16}, tr(MakerTagline));
     Label1->setFont(makerFont(13, false));
     Label1->adjustSize();
     Image1 = new QLabel(Panel4);
@@ -116,15 +118,14 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
     }
     Label2 = label(Panel4, "Label2", {8, 45, 105, 17}, MakerNotice);
     Bevel1 = panel(Panel4, "Bevel1", {13, 82, 480, 2}, QFrame::HLine, QFrame::Sunken);
-    Label3 =
-        label(Panel4, "Label3", {12, 97, 230, 17}, QStringLiteral("Physical Memory Available to Windows:"));
-    Label4 = label(Panel4, "Label4", {12, 119, 92, 17}, QStringLiteral("Memory in Use:"));
+    Label3 = label(Panel4, "Label3", {12, 97, 230, 17}, tr("Physical Memory Available to Windows:"));
+    Label4 = label(Panel4, "Label4", {12, 119, 92, 17}, tr("Memory in Use:"));
     PhysMem = label(Panel4, "PhysMem", {280, 97, 7, 17}, QStringLiteral("0"));
     FreeRes = label(Panel4, "FreeRes", {280, 119, 7, 17}, QStringLiteral("0"));
     Label5 = label(Panel4, "Label5", {48, 24, 158, 16}, MakerName);
     Label5->setFont(makerFont(13, false));
     Label5->adjustSize();
-    Label6 = label(Panel4, "Label6", {12, 140, 121, 17}, QStringLiteral("Application Memory:"));
+    Label6 = label(Panel4, "Label6", {12, 140, 121, 17}, tr("Application Memory:"));
     lblFreeForApp = label(Panel4, "lblFreeForApp", {280, 140, 7, 17}, QStringLiteral("0"));
 
     BitBtn1->setFocus();

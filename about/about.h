@@ -33,6 +33,8 @@ struct AboutServices
 
 class TfrmAbout : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit TfrmAbout(QWidget *owner, AboutServices services = {});
 

@@ -31,6 +31,11 @@ constexpr ToolkitOption kToolkitOptions[] = {
     {"reverse", false},        {"widgetcount", false},
 };
 
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 } // namespace
 
 CommandLineAnswer answerCommandLine(const QStringList &arguments, const QString &version)
@@ -38,14 +43,15 @@ CommandLineAnswer answerCommandLine(const QStringList &arguments, const QString 
     QCommandLineParser parser;
     // Qt's options are words after a single dash; "-hv" is then one unknown word, not -h -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    //: Lines of at most 80 characters, as a terminal shows them.
     parser.setApplicationDescription(
-        QStringLiteral("A desktop binary clock: shows the local time in one of five binary notations.\n"
-                       "Without options it opens its window. Qt's own options, such as -platform and\n"
-                       "-style, are passed on to Qt."));
+        CommandLine::tr("A desktop binary clock: shows the local time in one of five binary notations.\n"
+                        "Without options it opens its window. Qt's own options, such as -platform and\n"
+                        "-style, are passed on to Qt."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
+                                  CommandLine::tr("Displays this help and exits."));
     const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")},
-                                         QStringLiteral("Displays the version and exits."));
+                                         CommandLine::tr("Displays the version and exits."));
     parser.addOption(help);
     parser.addOption(showVersion);
     for (const ToolkitOption &toolkit : kToolkitOptions) {
@@ -58,12 +64,13 @@ CommandLineAnswer answerCommandLine(const QStringList &arguments, const QString 
     const QString program = QFileInfo(arguments.value(0)).fileName();
     const auto failure = [&](const QString &text) {
         return CommandLineAnswer{false, 1, QString(),
-                                 QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, text)};
+                                 CommandLine::tr("%1: %2 Try '%1 --help'.").arg(program, text) + u'\n'};
     };
     if (!parser.parse(arguments))
         return failure(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return failure(
+            CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help))
         return {false, 0, parser.helpText(), QString()};
     if (parser.isSet(showVersion))

@@ -63,7 +63,7 @@ TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services) : m_services(std
     setObjectName(QStringLiteral("frmDigitaleUhrForm"));
     // A normal top-level window rather than a tool window: tool windows get no task-bar or
     // Alt-Tab entry on Linux desktops, and a clock should be easy to find.
-    setWindowTitle(QStringLiteral("The time in binary notation ..."));
+    setWindowTitle(tr("The time in binary notation ..."));
     installClockAccessibility();
     installMenuAccessibility();
     createControls();
@@ -101,7 +101,7 @@ void TfrmDigitaleUhrForm::createMenu()
     // The right-hand corner holding "About" shows only in the window's own menu bar, not in a
     // desktop's global menu.
     menuBar()->setNativeMenuBar(false);
-    mnuFile = menuBar()->addMenu(QStringLiteral("Style"));
+    mnuFile = menuBar()->addMenu(tr("Style"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     addStyleCommands(mnuFile, QStringLiteral("mnu"))->setObjectName(QStringLiteral("MenuItem1"));
 
@@ -109,7 +109,7 @@ void TfrmDigitaleUhrForm::createMenu()
     auto *rightBar = new QMenuBar(menuBar());
     rightBar->setObjectName(QStringLiteral("mnuRightBar"));
     rightBar->setNativeMenuBar(false);
-    rightBar->addAction(QStringLiteral("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
+    rightBar->addAction(tr("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
         ->setObjectName(QStringLiteral("mnuAbout"));
     menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
 
@@ -126,29 +126,28 @@ void TfrmDigitaleUhrForm::createMenu()
     addStyleCommands(mnuContext, QStringLiteral("mnuContext"));
     mnuContext->addSeparator();
     m_stayOnTop =
-        mnuContext->addAction(QStringLiteral("Stay on top"), this, &TfrmDigitaleUhrForm::setStayOnTop);
+        mnuContext->addAction(tr("Stay on top"), this, &TfrmDigitaleUhrForm::setStayOnTop);
     m_stayOnTop->setObjectName(QStringLiteral("mnuContextStayOnTop"));
     m_stayOnTop->setCheckable(true);
     if (!m_services.windowCanStayOnTop()) {
         m_stayOnTop->setEnabled(false);
-        m_stayOnTop->setToolTip(
-            QStringLiteral("This desktop does not let a program keep its window on top."));
+        m_stayOnTop->setToolTip(tr("This desktop does not let a program keep its window on top."));
         mnuContext->setToolTipsVisible(true);
     }
-    m_startWithDesktop = mnuContext->addAction(QStringLiteral("Start with the desktop"), this,
+    m_startWithDesktop = mnuContext->addAction(tr("Start with the desktop"), this,
                                                &TfrmDigitaleUhrForm::setStartWithDesktop);
     m_startWithDesktop->setObjectName(QStringLiteral("mnuContextStartWithDesktop"));
     m_startWithDesktop->setCheckable(true);
     // Asked each time the menu opens, so a change made in the desktop's settings shows.
     connect(mnuContext, &QMenu::aboutToShow, this,
             [this] { m_startWithDesktop->setChecked(programAutostart().isEnabled()); });
-    QAction *howToRead = mnuContext->addAction(QStringLiteral("How to read the clock"), this,
+    QAction *howToRead = mnuContext->addAction(tr("How to read the clock"), this,
                                                &TfrmDigitaleUhrForm::showHowToRead);
     howToRead->setObjectName(QStringLiteral("mnuContextHowToRead"));
     howToRead->setShortcut(QKeySequence(Qt::Key_F1));
     addAction(howToRead); // F1 works with the menu closed
     mnuContext->addSeparator();
-    mnuContext->addAction(QStringLiteral("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
+    mnuContext->addAction(tr("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
         ->setObjectName(QStringLiteral("mnuContextAbout"));
 }
 
@@ -158,7 +157,7 @@ QAction *TfrmDigitaleUhrForm::addStyleCommands(QMenu *menu, const QString &nameP
     for (const StyleCommand &command : StyleCommands) {
         if (command.standsApart)
             separator = menu->addSeparator();
-        QAction *action = menu->addAction(QLatin1String(command.menuText), this,
+        QAction *action = menu->addAction(command.translatedMenuText(), this,
                                           [this, code = command.code] { selectStyle(code); });
         action->setObjectName(namePrefix + QLatin1String(command.name));
         action->setVisible(command.inMenus);
@@ -182,6 +181,11 @@ bool TfrmDigitaleUhrForm::runSettingsStep(const std::function<void()> &step, con
     }
 }
 
+QString TfrmDigitaleUhrForm::notRemembered()
+{
+    return tr("The clock goes on, but its style and place will not be remembered.");
+}
+
 void TfrmDigitaleUhrForm::FormCreate()
 {
     LayoutPending = true;
@@ -199,7 +203,7 @@ void TfrmDigitaleUhrForm::FormCreate()
             left = settings.read(StoredSettings::Left);
             stayOnTop = settings.read(StoredSettings::StayOnTop) != 0;
         },
-        QStringLiteral("The clock starts in its default style and place."));
+        tr("The clock starts in its default style and place."));
     m_storedPosition = QPoint(left, top);
     m_framePlacementPending = true;
     move(m_storedPosition);
@@ -215,7 +219,7 @@ void TfrmDigitaleUhrForm::FormCreate()
 void TfrmDigitaleUhrForm::setStayOnTop(bool on)
 {
     runSettingsStep([&] { IniFile(settingsPath()).write(StoredSettings::StayOnTop, on ? 1 : 0); },
-                    QStringLiteral("The clock goes on, but this choice will not be remembered."));
+                    tr("The clock goes on, but this choice will not be remembered."));
     applyStayOnTop(on);
 }
 
@@ -225,8 +229,8 @@ void TfrmDigitaleUhrForm::setStartWithDesktop(bool on)
     try {
         autostart.setEnabled(on);
     } catch (const SettingsError &error) {
-        m_services.reportError(this, error.message() +
-                                         QStringLiteral("\n\nThe desktop will start the clock as before."));
+        m_services.reportError(this, error.message() + QStringLiteral("\n\n") +
+                                         tr("The desktop will start the clock as before."));
     }
     m_startWithDesktop->setChecked(autostart.isEnabled());
 }
@@ -273,7 +277,7 @@ void TfrmDigitaleUhrForm::FormClose()
             IniFile(settingsPath())
                 .write({{StoredSettings::Top, corner.y()}, {StoredSettings::Left, corner.x()}});
         },
-        NotRemembered);
+        notRemembered());
 }
 
 void TfrmDigitaleUhrForm::setVisible(bool visible)
@@ -434,7 +438,7 @@ void TfrmDigitaleUhrForm::ApplyStyle()
 {
     // A style that cannot be stored is still shown.
     runSettingsStep([&] { IniFile(settingsPath()).write(StoredSettings::Style, CurrentStyle); },
-                    NotRemembered);
+                    notRemembered());
 
     // A style command handled inside this run's event processing runs to its end and sizes the
     // window for the style finally shown; this run then steps aside.

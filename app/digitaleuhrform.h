@@ -112,8 +112,7 @@ private:
     bool runSettingsStep(const std::function<void()> &step, const QString &consequence);
     QPoint reachablePlace() const;
 
-    static inline const QString NotRemembered =
-        QStringLiteral("The clock goes on, but its style and place will not be remembered.");
+    static QString notRemembered();
 
     // TickTarget
     void updatePanel(int panel, int hour, int minute, int second) override;

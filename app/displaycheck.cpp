@@ -1,5 +1,7 @@
 #include "app/displaycheck.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 #ifdef ZENTIQ_HAVE_XCB
@@ -11,6 +13,11 @@
 #endif
 
 namespace {
+
+struct DisplayCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(DisplayCheck)
+};
 
 // The value after an option such as "-platform" (also written "--platform"), or a null array.
 QByteArray optionValue(const QList<QByteArray> &arguments, const QByteArray &option)
@@ -101,27 +108,27 @@ QString missingDisplayMessage(const QList<QByteArray> &arguments, const QProcess
             if (display.isEmpty())
                 display = environment.value(QStringLiteral("DISPLAY")).toLocal8Bit();
             if (display.isEmpty())
-                reasons << QStringLiteral("DISPLAY is not set");
+                reasons << DisplayCheck::tr("DISPLAY is not set");
             else if (canReachX(display))
                 return {};
             else
-                reasons << QStringLiteral("the X display \"%1\" cannot be reached")
+                reasons << DisplayCheck::tr("the X display \"%1\" cannot be reached")
                                .arg(QString::fromLocal8Bit(display));
         } else if (platform.startsWith("wayland")) {
             const QByteArray socket = waylandSocketPath(environment);
             if (environment.contains(QStringLiteral("WAYLAND_SOCKET")) || canReachWayland(socket))
                 return {};
-            reasons << (socket.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR is not set")
-                                         : QStringLiteral("the Wayland display \"%1\" cannot be reached")
+            reasons << (socket.isEmpty() ? DisplayCheck::tr("XDG_RUNTIME_DIR is not set")
+                                         : DisplayCheck::tr("the Wayland display \"%1\" cannot be reached")
                                                .arg(QString::fromLocal8Bit(socket)));
         } else {
             return {}; // a platform that needs no display, or one this check does not know
         }
     }
     const QByteArray program = arguments.isEmpty() ? QByteArray("zentiq") : arguments.first();
-    return QStringLiteral(
-               "%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a "
-               "running X display")
+    //: %1 is the program's name, %2 the reasons, as "DISPLAY is not set".
+    return DisplayCheck::tr("%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a "
+                            "running X display")
         .arg(QString::fromLocal8Bit(program.mid(program.lastIndexOf('/') + 1)),
              reasons.join(QStringLiteral("; ")));
 #else

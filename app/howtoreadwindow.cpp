@@ -9,13 +9,13 @@
 HowToReadWindow::HowToReadWindow(QWidget *clock) : QWidget(clock, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHowToRead"));
-    setWindowTitle(QStringLiteral("How to read the clock"));
+    setWindowTitle(tr("How to read the clock"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtHowToRead"));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_text->setAccessibleName(QStringLiteral("How to read the clock"));
+    m_text->setAccessibleName(windowTitle());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     resize(480, 440);

@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "app/digitaleuhrform.h"
 #include "assets/pictures.h"
+#include "translations/languages.h"
 #ifndef Q_OS_WIN
 #include "app/displaycheck.h"
 #endif
@@ -11,21 +12,27 @@
 
 int main(int argc, char *argv[])
 {
-    // Options are answered before the window system is reached, so --help and --version work on
-    // a plain terminal.
-    if (argc > 1) {
+    // The user's language from the first word on, the command line's answers included.
+    const Translations translations(QLocale::system());
+    // Options and a missing display are answered before the window system is reached, so
+    // --help and --version work on a plain terminal.
+    {
         const QCoreApplication core(argc, argv);
-        const CommandLineAnswer answer = answerCommandLine(QCoreApplication::arguments(), ownFileVersion());
-        if (!answer.startClock) {
-            deliverCommandLineAnswer(answer);
-            return answer.exitCode;
+        translations.install();
+        if (argc > 1) {
+            const CommandLineAnswer answer = answerCommandLine(QCoreApplication::arguments(), ownFileVersion());
+            if (!answer.startClock) {
+                deliverCommandLineAnswer(answer);
+                return answer.exitCode;
+            }
         }
-    }
 #ifndef Q_OS_WIN // Windows always has its desktop.
-    if (reportMissingDisplay(argc, argv))
-        return 1;
+        if (reportMissingDisplay(argc, argv))
+            return 1;
 #endif
+    }
     QApplication app(argc, argv);
+    translations.install();
     installApplicationStyle();
     // Task bars match the window with its desktop entry and icon through this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTIQ_APP_ID));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <array>
@@ -22,7 +23,7 @@ constexpr PanelSet panelBit(int panel)
 struct StyleCommand
 {
     qint32 code;
-    const char *menuText;
+    const char *menuText; // marked for translation in the context "StyleCommand"
     const char *name; // its menu items are named after it: "mnu" + "Style1", "mnuContext" + "Style1"
     // The panels it shows, row by row, each row left to right by number; none: it shows no panel.
     std::array<PanelSet, 2> rows;
@@ -30,6 +31,7 @@ struct StyleCommand
     // A separator stands before its items.
     bool standsApart = false;
 
+    QString translatedMenuText() const { return QCoreApplication::translate("StyleCommand", menuText); }
     constexpr PanelSet panels() const { return rows[0] | rows[1]; }
     constexpr bool showsPanel(int panel) const { return panels() & panelBit(panel); }
 };

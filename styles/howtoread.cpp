@@ -3,14 +3,20 @@
 #include "styles/clock/encodings.h"
 #include "styles/style4panel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
+struct HowToRead
+{
+    Q_DECLARE_TR_FUNCTIONS(HowToRead)
+};
+
 QString bcdLine(const QString &field, int value)
 {
     const DecimalDigits digits = splitDigits(value);
-    return QStringLiteral("Tens of %1: %2, ones: %3")
+    return HowToRead::tr("Tens of %1: %2, ones: %3")
         .arg(field, weightSum(digits.tens, 8), weightSum(digits.ones, 8));
 }
 
@@ -34,7 +40,7 @@ QString weightSum(int value, int highestWeight)
             lit << QString::number(weight);
     }
     if (lit.isEmpty())
-        return QStringLiteral("0 (none lit)");
+        return HowToRead::tr("0 (none lit)");
     return lit.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(value);
 }
 
@@ -44,43 +50,45 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
     QStringList lines;
     switch (panel) {
     case 1:
-        lines << QStringLiteral(
-                     "Style #1, decimal digits in binary: each column of round lamps is one digit of "
-                     "the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From "
-                     "the left the columns are the tens and ones of the hours, minutes and seconds.")
-              << bcdLine(QStringLiteral("hours"), hour) << bcdLine(QStringLiteral("minutes"), minute)
-              << bcdLine(QStringLiteral("seconds"), second);
+        lines << HowToRead::tr("Style #1, decimal digits in binary: each column of round lamps is one digit of "
+                               "the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From "
+                               "the left the columns are the tens and ones of the hours, minutes and seconds.")
+              //: Completes "Tens of %1: ..."
+              << bcdLine(HowToRead::tr("hours"), hour)
+              //: Completes "Tens of %1: ..."
+              << bcdLine(HowToRead::tr("minutes"), minute)
+              //: Completes "Tens of %1: ..."
+              << bcdLine(HowToRead::tr("seconds"), second);
         break;
     case 2:
-        lines << QStringLiteral(
-                     "Style #2, plain binary: each row of small lamps is one number, the sum of its "
-                     "lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, "
-                     "minutes and seconds; the number at the end of a row is the same in decimal.")
-              << plainLine(QStringLiteral("Hours"), hour, 16)
-              << plainLine(QStringLiteral("Minutes"), minute, 32)
-              << plainLine(QStringLiteral("Seconds"), second, 32);
+        lines << HowToRead::tr("Style #2, plain binary: each row of small lamps is one number, the sum of its "
+                               "lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, "
+                               "minutes and seconds; the number at the end of a row is the same in decimal.")
+              << plainLine(HowToRead::tr("Hours"), hour, 16) << plainLine(HowToRead::tr("Minutes"), minute, 32)
+              << plainLine(HowToRead::tr("Seconds"), second, 32);
         break;
     case 3:
-        lines << QStringLiteral("Style #3, binary text: each field writes one number in eight binary digits, "
-                                "worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. "
-                                "The fields are the hours, minutes and seconds, each with its decimal value.")
-              << textLine(QStringLiteral("Hours"), hour) << textLine(QStringLiteral("Minutes"), minute)
-              << textLine(QStringLiteral("Seconds"), second);
+        lines << HowToRead::tr("Style #3, binary text: each field writes one number in eight binary digits, "
+                               "worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. "
+                               "The fields are the hours, minutes and seconds, each with its decimal value.")
+              << textLine(HowToRead::tr("Hours"), hour) << textLine(HowToRead::tr("Minutes"), minute)
+              << textLine(HowToRead::tr("Seconds"), second);
         break;
     case 4: {
         const SecondsReading seconds = readSeconds(second);
         const int ringLit = second == 0 ? 0 : seconds.ringIndex + 1;
-        lines << QStringLiteral(
-                     "Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, "
-                     "4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute "
-                     "give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the "
-                     "lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp "
-                     "for every second beyond them.")
-              << QStringLiteral("Hours: %1, %2")
+        //: Hour, Minute, AM and PM are words drawn on the panel, the same in every language.
+        lines << HowToRead::tr("Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, "
+                               "4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above "
+                               "Minute give the minutes, worth 32 to 1 from the left. The seconds count in "
+                               "twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring "
+                               "lights one lamp for every second beyond them.")
+              // AM and PM as the panel draws them.
+              << HowToRead::tr("Hours: %1, %2")
                      .arg(weightSum(twelveHourValue(hour), 8),
                           hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"))
-              << plainLine(QStringLiteral("Minutes"), minute, 32)
-              << QStringLiteral("Seconds: twelves %1, so %2 × 12 = %3; ring: %4 lit; %3 + %4 = %5")
+              << plainLine(HowToRead::tr("Minutes"), minute, 32)
+              << HowToRead::tr("Seconds: twelves %1, so %2 × 12 = %3; ring: %4 lit; %3 + %4 = %5")
                      .arg(weightSum(seconds.twelves, 4))
                      .arg(seconds.twelves)
                      .arg(12 * seconds.twelves)
@@ -89,13 +97,12 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
         break;
     }
     case 5:
-        lines << QStringLiteral(
-                     "Style #5, symbols: each row is one number in binary, its columns worth 32, 16, "
-                     "8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the "
-                     "hours, crosses for the minutes and squares for the seconds.")
-              << plainLine(QStringLiteral("Hours (rings)"), hour, 16)
-              << plainLine(QStringLiteral("Minutes (crosses)"), minute, 32)
-              << plainLine(QStringLiteral("Seconds (squares)"), second, 32);
+        lines << HowToRead::tr("Style #5, symbols: each row is one number in binary, its columns worth 32, 16, "
+                               "8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for "
+                               "the hours, crosses for the minutes and squares for the seconds.")
+              << plainLine(HowToRead::tr("Hours (rings)"), hour, 16)
+              << plainLine(HowToRead::tr("Minutes (crosses)"), minute, 32)
+              << plainLine(HowToRead::tr("Seconds (squares)"), second, 32);
         break;
     default:
         break;
@@ -111,6 +118,6 @@ QString howToRead(PanelSet panels, const TimeOfDay &time)
             paragraphs << howToReadPanel(panel, time);
     }
     if (paragraphs.isEmpty())
-        return QStringLiteral("The clock shows no notation now: choose one in the Style menu.");
+        return HowToRead::tr("The clock shows no notation now: choose one in the Style menu.");
     return paragraphs.join(QStringLiteral("\n\n"));
 }

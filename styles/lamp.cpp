@@ -97,7 +97,7 @@ void LampButton::setMeaning(const LampField *field, int weight)
 {
     m_field = field;
     m_weight = weight;
-    const QString caption = QLatin1String(field->caption);
+    const QString caption = field->translatedCaption();
     setToolTip(weight ? caption + QStringLiteral(", ") + decimalText(weight) : caption);
 }
 
@@ -105,10 +105,15 @@ QString LampButton::spokenText() const
 {
     if (!m_field)
         return QString();
-    QString text = QLatin1String(m_field->spoken);
+    QString text = m_field->translatedSpoken();
     if (m_weight)
         text += QStringLiteral(", ") + decimalText(m_weight);
-    return text + (m_lit ? QStringLiteral(", on") : QStringLiteral(", off"));
+    if (m_lit) {
+        //: A screen reader's words for a lit lamp; %1 is its field and weight, as "minutes, 32".
+        return QCoreApplication::translate("LampButton", "%1, on").arg(text);
+    }
+    //: A screen reader's words for a dark lamp; %1 is its field and weight, as "minutes, 32".
+    return QCoreApplication::translate("LampButton", "%1, off").arg(text);
 }
 
 void LampButton::paintEvent(QPaintEvent *)

@@ -2,6 +2,7 @@
 
 #include "styles/clock/encodings.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
@@ -61,17 +62,22 @@ struct LampPair
 };
 
 // The value a group of lamps shows, as a tooltip names it ("Minute") and as a screen reader
-// says it ("minutes").
+// says it ("minutes"). Both are marked for translation in the context "LampField".
 struct LampField
 {
     const char *caption;
     const char *spoken;
+
+    QString translatedCaption() const { return QCoreApplication::translate("LampField", caption); }
+    QString translatedSpoken() const { return QCoreApplication::translate("LampField", spoken); }
 };
 
 // The fields that several panels show.
-inline constexpr LampField HourField{"Hour", "hours"};
-inline constexpr LampField MinuteField{"Minute", "minutes"};
-inline constexpr LampField SecondField{"Second", "seconds"};
+inline constexpr LampField HourField{QT_TRANSLATE_NOOP("LampField", "Hour"), QT_TRANSLATE_NOOP("LampField", "hours")};
+inline constexpr LampField MinuteField{QT_TRANSLATE_NOOP("LampField", "Minute"),
+                                       QT_TRANSLATE_NOOP("LampField", "minutes")};
+inline constexpr LampField SecondField{QT_TRANSLATE_NOOP("LampField", "Second"),
+                                       QT_TRANSLATE_NOOP("LampField", "seconds")};
 
 // A caption-less button that shows a glyph at the picture's own size, unscaled and centred,
 // so that a picture as large as the button covers it whole; Qt's own tool-button painting

@@ -36,15 +36,16 @@ inline constexpr PanelType PanelTypes[] = {
 constexpr int PanelCount = int(std::size(PanelTypes));
 
 inline constexpr StyleCommand StyleCommands[] = {
-    {1, "Style #1", "Style1", {panelBit(1)}},
-    {2, "Style #2", "Style2", {panelBit(2)}},
-    {3, "Style #3", "Style3", {panelBit(3)}},
-    {4, "Style #4", "Style4", {panelBit(4)}},
-    {5, "Style #5", "Style5", {panelBit(5)}},
-    {6, "Style #6", "Style6", {}, false},
+    {1, QT_TRANSLATE_NOOP("StyleCommand", "Style #1"), "Style1", {panelBit(1)}},
+    {2, QT_TRANSLATE_NOOP("StyleCommand", "Style #2"), "Style2", {panelBit(2)}},
+    {3, QT_TRANSLATE_NOOP("StyleCommand", "Style #3"), "Style3", {panelBit(3)}},
+    {4, QT_TRANSLATE_NOOP("StyleCommand", "Style #4"), "Style4", {panelBit(4)}},
+    {5, QT_TRANSLATE_NOOP("StyleCommand", "Style #5"), "Style5", {panelBit(5)}},
+    //: A command that shows no notation; its menu item is hidden, but screen readers may list it.
+    {6, QT_TRANSLATE_NOOP("StyleCommand", "Style #6"), "Style6", {}, false},
     // Styles 1, 2 and 3 side by side, 4 and 5 below the tallest of them.
     {StyleAll,
-     "View all styles",
+     QT_TRANSLATE_NOOP("StyleCommand", "View all styles"),
      "ViewAll",
      {panelBit(1) | panelBit(2) | panelBit(3), panelBit(4) | panelBit(5)},
      true,

@@ -46,6 +46,11 @@ QString StylePanel::decimalTime() const
            QLatin1Char(':') + TwoDigitText(decimalText(m_second));
 }
 
+QString StylePanel::notation() const
+{
+    return QCoreApplication::translate("StylePanel", m_notation);
+}
+
 bool StylePanel::event(QEvent *event)
 {
     // Made when the pointer rests on the background, not at every tick.

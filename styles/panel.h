@@ -13,6 +13,7 @@ class StylePanel : public QFrame
 public:
     enum class Bevel { Lowered, None };
 
+    // notation: marked for translation in the context "StylePanel".
     StylePanel(QWidget *window, const char *objectName, const char *notation, const QRect &bounds,
                Bevel bevel, const QColor &colour = QColor());
 
@@ -28,7 +29,7 @@ public:
     void showTime(int hour, int minute, int second);
     // "12:34:56"; "00:00:00" before the first drawing.
     QString decimalTime() const;
-    QString notation() const { return QLatin1String(m_notation); }
+    QString notation() const;
 
 protected:
     bool event(QEvent *event) override;

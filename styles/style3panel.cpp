@@ -50,8 +50,8 @@ QLineEdit *addBinaryField(QWidget *panel, const char *objectName, const LampFiel
     auto *field = new QLineEdit(QStringLiteral("00000000"), panel);
     field->setStyle(style);
     field->setObjectName(QLatin1String(objectName));
-    field->setAccessibleName(QLatin1String(meaning.spoken));
-    field->setToolTip(QLatin1String(meaning.caption));
+    field->setAccessibleName(meaning.translatedSpoken());
+    field->setToolTip(meaning.translatedCaption());
     field->setGeometry(FieldLeft, top, 96, 34);
     field->setFont(font);
     field->setAlignment(Qt::AlignCenter);
@@ -65,8 +65,8 @@ QLineEdit *addBinaryField(QWidget *panel, const char *objectName, const LampFiel
 
 Style3Panel::Style3Panel(QWidget *window)
     : StylePanel(window, "pnlSystem3Client",
-                 "Binary digits: hour, minute and second each as eight binary digits", {280, 24, 168, 128},
-                 Bevel::Lowered)
+                 QT_TRANSLATE_NOOP("StylePanel", "Binary digits: hour, minute and second each as eight binary digits"),
+                 {280, 24, 168, 128}, Bevel::Lowered)
 {
     const QFont font = pixelFont(19);
     // Eight digits of a 19-pixel sans face are wider than the field's inner width; a slightly

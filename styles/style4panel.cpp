@@ -1,5 +1,7 @@
 #include "styles/style4panel.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct CaptionDesign
@@ -38,18 +40,26 @@ const QPoint RingPositions[12] = {{406, 24}, {442, 38}, {458, 75}, {442, 112}, {
                                   {354, 75}, {370, 38}, {396, 65}, {416, 65},  {416, 85},  {396, 85}};
 constexpr int RingLampSize = 22;
 
-constexpr LampField TwelvesField{"Twelves of seconds", "twelves of seconds"};
+constexpr LampField TwelvesField{QT_TRANSLATE_NOOP("LampField", "Twelves of seconds"),
+                                QT_TRANSLATE_NOOP("LampField", "twelves of seconds")};
 // Each ring lamp counts one second past the completed twelves; its weight is its place in the count.
-constexpr LampField RingField{"Seconds past the twelves", "seconds past the twelves"};
-constexpr LampField AmField{"AM: before noon", "AM"};
-constexpr LampField PmField{"PM: from noon on", "PM"};
+constexpr LampField RingField{QT_TRANSLATE_NOOP("LampField", "Seconds past the twelves"),
+                              QT_TRANSLATE_NOOP("LampField", "seconds past the twelves")};
+// The marks themselves are pictures of the letters AM and PM, the same in every language.
+constexpr LampField AmField{QT_TRANSLATE_NOOP("LampField", "AM: before noon"),
+                            //: A screen reader's name of the lamp drawn as the letters AM.
+                            QT_TRANSLATE_NOOP("LampField", "AM")};
+constexpr LampField PmField{QT_TRANSLATE_NOOP("LampField", "PM: from noon on"),
+                            //: A screen reader's name of the lamp drawn as the letters PM.
+                            QT_TRANSLATE_NOOP("LampField", "PM")};
 
 } // namespace
 
 Style4Panel::Style4Panel(QWidget *window)
     : StylePanel(window, "pnlSystem4Client",
-                 "Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of "
-                 "seconds and a ring of the seconds past them",
+                 QT_TRANSLATE_NOOP("StylePanel",
+                                   "Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed "
+                                   "twelves of seconds and a ring of the seconds past them"),
                  {216, 200, 520, 424}, Bevel::Lowered, QColor(10, 6, 7))
 {
     // The lamp faces take the panel's near-black, so only the pictures stand out.
@@ -67,7 +77,7 @@ Style4Panel::Style4Panel(QWidget *window)
     auto addWord = [this](const char *name, const QRect &bounds, const char *resource, const char *word) {
         auto *shown = new LampButton(this, name, bounds);
         shown->setGlyph(LampGlyph(QLatin1String(resource)));
-        shown->setAccessibleName(QLatin1String(word));
+        shown->setAccessibleName(QCoreApplication::translate("Style4Panel", word));
     };
 
     m_hourLamps = LampGroup(this, HourField, HourLamps);
@@ -76,13 +86,16 @@ Style4Panel::Style4Panel(QWidget *window)
     sbtSys4AM->setMeaning(&AmField, 0);
     sbtSys4PM = new LampButton(this, "sbtSys4PM", {104, 104, 82, 45});
     sbtSys4PM->setMeaning(&PmField, 0);
-    addWord("sbtSys4Hour", {24, 352, 99, 45}, ":/style4/sbtSys4Hour.bmp", "Hour");
+    // The words are pictures, the same in every language; a screen reader says them in the user's.
+    addWord("sbtSys4Hour", {24, 352, 99, 45}, ":/style4/sbtSys4Hour.bmp", QT_TRANSLATE_NOOP("Style4Panel", "Hour"));
     m_minuteLamps = LampGroup(this, MinuteField, MinuteLamps);
     addCaptions(MinuteCaptions);
-    addWord("sbtSys4Minute", {176, 352, 150, 45}, ":/style4/sbtSys4Minute.bmp", "Minute");
+    addWord("sbtSys4Minute", {176, 352, 150, 45}, ":/style4/sbtSys4Minute.bmp",
+            QT_TRANSLATE_NOOP("Style4Panel", "Minute"));
     m_twelvesLamps = LampGroup(this, TwelvesField, TwelvesLamps);
     addCaptions(TwelvesCaptions);
-    addWord("sbtSys4Second", {232, 160, 170, 45}, ":/style4/sbtSys4Second.bmp", "Second");
+    addWord("sbtSys4Second", {232, 160, 170, 45}, ":/style4/sbtSys4Second.bmp",
+            QT_TRANSLATE_NOOP("Style4Panel", "Second"));
     for (int k = 0; k < 12; ++k) {
         const QByteArray name = QByteArray(RingPrefix.data(), RingPrefix.size()) + QByteArray::number(k);
         auto *ringLamp =

@@ -1,5 +1,6 @@
 #include "about/figures/figuretexts.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -11,7 +12,8 @@ QString kilobytesText(quint64 bytes, const QLocale &locale)
     QLocale grouping = locale;
     grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
     // At most 2^54 here, which quint64 holds exactly.
-    return grouping.toString(qulonglong(kilobytes)) + QStringLiteral(" KB");
+    //: A memory figure in kilobytes; %1 is the number, its digits grouped.
+    return QCoreApplication::translate("MemoryFigures", "%1 KB").arg(grouping.toString(qulonglong(kilobytes)));
 }
 
 QString memoryLoadText(quint32 load)

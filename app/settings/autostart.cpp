@@ -3,6 +3,7 @@
 #include "app/settings/settingsfile.h"
 #include "app/settings/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,7 +118,8 @@ void Autostart::setEnabled(bool enabled) const
         run.remove(RunValue);
     run.sync();
     if (run.status() != QSettings::NoError)
-        throw SettingsError(QStringLiteral("Could not change \"%1\": access denied").arg(location()));
+        throw SettingsError(
+            QCoreApplication::translate("Autostart", "Could not change \"%1\": access denied").arg(location()));
 }
 
 QString Autostart::location() const
@@ -145,14 +147,15 @@ void Autostart::setEnabled(bool enabled) const
     const QString path = location();
     if (path.isEmpty())
         throw SettingsError(
-            QStringLiteral("No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME "
-                           "is an absolute path."));
+            QCoreApplication::translate("Autostart", "No folder for autostart entries: neither XDG_CONFIG_HOME "
+                                                     "nor HOME is an absolute path."));
     if (!enabled) {
         QFile entry(path);
         if (QFileInfo(path).isSymLink() || entry.exists()) {
             if (!entry.remove())
                 throw SettingsError(
-                    QStringLiteral("Could not remove \"%1\": %2").arg(path, entry.errorString()));
+                    QCoreApplication::translate("Autostart", "Could not remove \"%1\": %2")
+                        .arg(path, entry.errorString()));
         }
         return;
     }

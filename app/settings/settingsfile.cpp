@@ -154,7 +154,8 @@ void IniFile::write(std::initializer_list<std::pair<IntegerSetting, qint32>> val
 void IniFile::setInteger(IniDocument &document, const QString &section, const QString &key, qint32 value)
 {
     if (!document.writeInteger(section, key, value))
-        throw SettingsError(QStringLiteral("Invalid settings name [%1] %2").arg(section, key));
+        throw SettingsError(
+            QCoreApplication::translate("SettingsFile", "Invalid settings name [%1] %2").arg(section, key));
 }
 
 void IniFile::replaceWith(IniDocument updated)

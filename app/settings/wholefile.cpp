@@ -2,6 +2,7 @@
 
 #include "app/settings/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,33 +21,37 @@
 
 namespace {
 
+struct WholeFile
+{
+    Q_DECLARE_TR_FUNCTIONS(WholeFile)
+};
+
 [[noreturn]] void readFailure(const QString &path, const QString &reason)
 {
-    throw SettingsError(
-        QStringLiteral("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    //: %1 is a file's path, %2 the reason, as "it is a folder, not a regular file".
+    throw SettingsError(WholeFile::tr("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 [[noreturn]] void writeFailure(const QString &path, const QString &reason)
 {
-    throw SettingsError(
-        QStringLiteral("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    //: %1 is a file's path, %2 the reason, as "it is a folder, not a regular file".
+    throw SettingsError(WholeFile::tr("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 QString tooLarge(qint64 maxSize)
 {
-    return QStringLiteral("it is larger than %1 MiB, too large for a settings file").arg(maxSize >> 20);
+    return WholeFile::tr("it is larger than %1 MiB, too large for a settings file").arg(maxSize >> 20);
 }
 
 #ifdef Q_OS_UNIX
 
 QString notRegular(mode_t mode)
 {
-    const char *kind = S_ISDIR(mode)                    ? "a folder"
-                       : S_ISFIFO(mode)                 ? "a named pipe"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                       : S_ISSOCK(mode)                 ? "a socket"
-                                                        : "a special file";
-    return QStringLiteral("it is %1, not a regular file").arg(QLatin1StringView(kind));
+    return S_ISDIR(mode)                    ? WholeFile::tr("it is a folder, not a regular file")
+           : S_ISFIFO(mode)                 ? WholeFile::tr("it is a named pipe, not a regular file")
+           : S_ISCHR(mode) || S_ISBLK(mode) ? WholeFile::tr("it is a device, not a regular file")
+           : S_ISSOCK(mode)                 ? WholeFile::tr("it is a socket, not a regular file")
+                                            : WholeFile::tr("it is a special file, not a regular file");
 }
 
 class Descriptor
@@ -175,7 +180,7 @@ void makeFolderFor(const QString &path)
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder))
         throw SettingsError(
-            QStringLiteral("Could not create directory \"%1\"").arg(QDir::toNativeSeparators(folder)));
+            WholeFile::tr("Could not create directory \"%1\"").arg(QDir::toNativeSeparators(folder)));
 }
 
 #ifdef Q_OS_UNIX
@@ -279,13 +284,22 @@ void replaceWholeFile(const QString &path, const QByteArray &bytes)
 
 #else
 
+namespace {
+
+QString notRegular()
+{
+    return WholeFile::tr("it is not a regular file");
+}
+
+} // namespace
+
 std::optional<QByteArray> readWholeFile(const QString &path, qint64 maxSize)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return std::nullopt;
     if (!info.isFile())
-        readFailure(path, QStringLiteral("it is not a regular file"));
+        readFailure(path, notRegular());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         readFailure(path, file.errorString());
@@ -303,7 +317,7 @@ void replaceWholeFile(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo old(path);
     if (old.exists() && !old.isFile())
-        writeFailure(path, QStringLiteral("it is not a regular file"));
+        writeFailure(path, notRegular());
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     // Unbuffered and written to the end, because a buffered QSaveFile loses a short write at commit.

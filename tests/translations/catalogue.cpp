@@ -1,0 +1,49 @@
+#include "tests/translations/catalogue.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+QStringList Catalogue::translationsOf(const QString &source) const
+{
+    QStringList found;
+    for (const CatalogueEntry &entry : entries) {
+        if (entry.source == source)
+            found << entry.translation;
+    }
+    return found;
+}
+
+Catalogue readCatalogue(const QString &path)
+{
+    Catalogue catalogue;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        catalogue.error = file.errorString();
+        return catalogue;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    CatalogueEntry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message")
+            catalogue.entries << entry;
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"TS")
+            catalogue.language = xml.attributes().value(QStringLiteral("language")).toString();
+        else if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            entry = {context, {}, {}, {}};
+        else if (xml.name() == u"source")
+            entry.source = xml.readElementText();
+        else if (xml.name() == u"translation") {
+            entry.type = xml.attributes().value(QStringLiteral("type")).toString();
+            entry.translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        catalogue.error = xml.errorString();
+    return catalogue;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One translation file (.ts) as the tests read it.
+struct CatalogueEntry
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "" for a finished entry; "unfinished", "vanished", "obsolete"
+};
+
+struct Catalogue
+{
+    QString language; // the file's language attribute, as "de_DE"
+    QList<CatalogueEntry> entries;
+    QString error; // why the file could not be read; empty when it was
+
+    // The translations of an English text in any context; empty when no entry has that source.
+    QStringList translationsOf(const QString &source) const;
+};
+
+Catalogue readCatalogue(const QString &path);

@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not change &quot;%1&quot;: access denied</source>
+        <translation>„%1“ konnte nicht geändert werden: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME is an absolute path.</source>
+        <translation>Kein Ordner für Autostart-Einträge: Weder XDG_CONFIG_HOME noch HOME ist ein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht entfernt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop binary clock: shows the local time in one of five binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
+        <translation>Eine binäre Uhr für den Desktop: zeigt die Ortszeit in einer von fünf
+Binärdarstellungen. Ohne Optionen öffnet sie ihr Fenster. Qt-eigene Optionen
+wie -platform und -style werden an Qt weitergegeben.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Versuchen Sie &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>die X-Anzeige „%1“ ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be reached</source>
+        <translation>die Wayland-Anzeige „%1“ ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
+        <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
+        <translation>%1: keine Anzeige gefunden (%2); starten Sie das Programm in einer Desktop-Sitzung oder setzen Sie DISPLAY auf eine laufende X-Anzeige</translation>
+    </message>
+</context>
+<context>
+    <name>HowToRead</name>
+    <message>
+        <source>Tens of %1: %2, ones: %3</source>
+        <translation>Zehner der %1: %2, Einer: %3</translation>
+    </message>
+    <message>
+        <source>0 (none lit)</source>
+        <translation>0 (keine leuchtet)</translation>
+    </message>
+    <message>
+        <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
+        <translation>Stil #1, Dezimalziffern in Binärdarstellung: Jede Spalte runder Lampen zeigt eine Ziffer der Uhrzeit, die Summe ihrer leuchtenden Lampen, die von oben 8, 4, 2 und 1 wert sind. Von links zeigen die Spalten die Zehner und Einer der Stunden, Minuten und Sekunden.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
+        <translation>Stil #2, reine Binärzahlen: Jede Reihe kleiner Lampen zeigt eine Zahl, die Summe ihrer leuchtenden Lampen, die von links 32, 16, 8, 4, 2 und 1 wert sind. Die Reihen zeigen Stunden, Minuten und Sekunden; die Zahl am Ende einer Reihe ist derselbe Wert im Dezimalsystem.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
+        <translation>Stil #3, Binärtext: Jedes Feld schreibt eine Zahl mit acht Binärziffern, die von links 128, 64, 32, 16, 8, 4, 2 und 1 wert sind; eine 1 zählt ihren Wert. Die Felder zeigen Stunden, Minuten und Sekunden, jeweils mit ihrem Dezimalwert.</translation>
+    </message>
+    <message>
+        <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
+        <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
+        <translation>Stil #4, Zwölfstundenanzeige: Die Lampen neben „Hour“ zeigen die Stunde von 1 bis 12, von oben 8, 4, 2 und 1 wert, und „AM“ (vormittags) oder „PM“ (nachmittags) die Tageshälfte. Die Lampen über „Minute“ zeigen die Minuten, von links 32 bis 1 wert. Die Sekunden zählen in Zwölfern: Die Lampen 4, 2 und 1 zeigen, wie viele Zwölfer vergangen sind, und der Ring lässt für jede weitere Sekunde eine Lampe leuchten.</translation>
+    </message>
+    <message>
+        <source>Hours: %1, %2</source>
+        <translation>Stunden: %1, %2</translation>
+    </message>
+    <message>
+        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %4 lit; %3 + %4 = %5</source>
+        <translation>Sekunden: Zwölfer %1, also %2 × 12 = %3; Ring: %4 an; %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
+        <translation>Stil #5, Symbole: Jede Reihe ist eine Binärzahl, deren Spalten von links 32, 16, 8, 4, 2 und 1 wert sind; ein leuchtendes Symbol zählt seinen Wert. Ringe stehen für die Stunden, Kreuze für die Minuten und Quadrate für die Sekunden.</translation>
+    </message>
+    <message>
+        <source>Hours (rings)</source>
+        <translation>Stunden (Ringe)</translation>
+    </message>
+    <message>
+        <source>Minutes (crosses)</source>
+        <translation>Minuten (Kreuze)</translation>
+    </message>
+    <message>
+        <source>Seconds (squares)</source>
+        <translation>Sekunden (Quadrate)</translation>
+    </message>
+    <message>
+        <source>The clock shows no notation now: choose one in the Style menu.</source>
+        <translation>Die Uhr zeigt gerade keine Darstellung: Wählen Sie eine im Menü „Stil“.</translation>
+    </message>
+</context>
+<context>
+    <name>HowToReadWindow</name>
+    <message>
+        <source>How to read the clock</source>
+        <translation>So lesen Sie die Uhr ab</translation>
+    </message>
+</context>
+<context>
+    <name>LampButton</name>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A screen reader&apos;s words for a lit lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, an</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <extracomment>A screen reader&apos;s words for a dark lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, aus</translation>
+    </message>
+</context>
+<context>
+    <name>LampField</name>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Ones digit of the seconds</source>
+        <translation>Einerstelle der Sekunden</translation>
+    </message>
+    <message>
+        <source>ones digit of the seconds</source>
+        <translation>Einerstelle der Sekunden</translation>
+    </message>
+    <message>
+        <source>Tens digit of the seconds</source>
+        <translation>Zehnerstelle der Sekunden</translation>
+    </message>
+    <message>
+        <source>tens digit of the seconds</source>
+        <translation>Zehnerstelle der Sekunden</translation>
+    </message>
+    <message>
+        <source>Ones digit of the minutes</source>
+        <translation>Einerstelle der Minuten</translation>
+    </message>
+    <message>
+        <source>ones digit of the minutes</source>
+        <translation>Einerstelle der Minuten</translation>
+    </message>
+    <message>
+        <source>Tens digit of the minutes</source>
+        <translation>Zehnerstelle der Minuten</translation>
+    </message>
+    <message>
+        <source>tens digit of the minutes</source>
+        <translation>Zehnerstelle der Minuten</translation>
+    </message>
+    <message>
+        <source>Ones digit of the hours</source>
+        <translation>Einerstelle der Stunden</translation>
+    </message>
+    <message>
+        <source>ones digit of the hours</source>
+        <translation>Einerstelle der Stunden</translation>
+    </message>
+    <message>
+        <source>Tens digit of the hours</source>
+        <translation>Zehnerstelle der Stunden</translation>
+    </message>
+    <message>
+        <source>tens digit of the hours</source>
+        <translation>Zehnerstelle der Stunden</translation>
+    </message>
+    <message>
+        <source>Twelves of seconds</source>
+        <translation>Zwölfer der Sekunden</translation>
+    </message>
+    <message>
+        <source>twelves of seconds</source>
+        <translation>Zwölfer der Sekunden</translation>
+    </message>
+    <message>
+        <source>Seconds past the twelves</source>
+        <translation>Sekunden nach den Zwölfern</translation>
+    </message>
+    <message>
+        <source>seconds past the twelves</source>
+        <translation>Sekunden nach den Zwölfern</translation>
+    </message>
+    <message>
+        <source>AM: before noon</source>
+        <translation>AM: vor Mittag</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters AM.</extracomment>
+        <translation>vormittags (AM)</translation>
+    </message>
+    <message>
+        <source>PM: from noon on</source>
+        <translation>PM: ab Mittag</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters PM.</extracomment>
+        <translation>nachmittags (PM)</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryFigures</name>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A memory figure in kilobytes; %1 is the number, its digits grouped.</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Invalid settings name [%1] %2</source>
+        <translation>Ungültiger Einstellungsname [%1] %2</translation>
+    </message>
+</context>
+<context>
+    <name>Style4Panel</name>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>StyleCommand</name>
+    <message>
+        <source>Style #1</source>
+        <translation>Stil #1</translation>
+    </message>
+    <message>
+        <source>Style #2</source>
+        <translation>Stil #2</translation>
+    </message>
+    <message>
+        <source>Style #3</source>
+        <translation>Stil #3</translation>
+    </message>
+    <message>
+        <source>Style #4</source>
+        <translation>Stil #4</translation>
+    </message>
+    <message>
+        <source>Style #5</source>
+        <translation>Stil #5</translation>
+    </message>
+    <message>
+        <source>Style #6</source>
+        <extracomment>A command that shows no notation; its menu item is hidden, but screen readers may list it.</extracomment>
+        <translation>Stil #6</translation>
+    </message>
+    <message>
+        <source>View all styles</source>
+        <translation>Alle Stile zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 and 1 from the top</source>
+        <translation>Binär codierte Dezimalziffern: jede Ziffer der Uhrzeit binär in einer Spalte von Lampen, die von oben 8, 4, 2 und 1 wert sind</translation>
+    </message>
+    <message>
+        <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
+        <translation>Binärzahlen: Stunde, Minute und Sekunde je in einer Reihe von Lampen, das höchste Bit links</translation>
+    </message>
+    <message>
+        <source>Binary digits: hour, minute and second each as eight binary digits</source>
+        <translation>Binärziffern: Stunde, Minute und Sekunde je als acht Binärziffern</translation>
+    </message>
+    <message>
+        <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
+        <translation>Zwölfstunden-Lampen: die Stunde mit AM- und PM-Marken, die Minute, die vollen Zwölfer der Sekunden und ein Ring für die Sekunden darüber hinaus</translation>
+    </message>
+    <message>
+        <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
+        <translation>Symbolraster: die Stundenbits als Ringe, die Minutenbits als Kreuze und die Sekundenbits als Quadrate, das höchste Bit links</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>software development</source>
+        <translation>Softwareentwicklung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The dialog&apos;s title, followed by the program&apos;s name.</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Please Visit :</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Physischer Speicher für Windows:</translation>
+    </message>
+    <message>
+        <source>Memory in Use:</source>
+        <translation>Belegter Speicher:</translation>
+    </message>
+    <message>
+        <source>Application Memory:</source>
+        <translation>Anwendungsspeicher:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDigitaleUhrForm</name>
+    <message>
+        <source>The time in binary notation ...</source>
+        <translation>Die Uhrzeit in Binärdarstellung ...</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window on top.</source>
+        <translation>Diese Arbeitsumgebung erlaubt keinem Programm, sein Fenster im Vordergrund zu halten.</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Mit der Arbeitsumgebung starten</translation>
+    </message>
+    <message>
+        <source>How to read the clock</source>
+        <translation>So lesen Sie die Uhr ab</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but its style and place will not be remembered.</source>
+        <translation>Die Uhr läuft weiter, aber ihr Stil und ihre Position werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The clock starts in its default style and place.</source>
+        <translation>Die Uhr startet mit ihrem Standardstil an ihrer Standardposition.</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but this choice will not be remembered.</source>
+        <translation>Die Uhr läuft weiter, aber diese Auswahl wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The desktop will start the clock as before.</source>
+        <translation>Die Arbeitsumgebung startet die Uhr wie bisher.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, too large for a settings file</source>
+        <translation>die Datei ist größer als %1 MiB und damit zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es ist ein Ordner, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>es ist eine benannte Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a special file, not a regular file</source>
+        <translation>es ist eine Spezialdatei, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Could not create directory &quot;%1&quot;</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not change &quot;%1&quot;: access denied</source>
+        <translation>No se pudo cambiar «%1»: acceso denegado</translation>
+    </message>
+    <message>
+        <source>No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME is an absolute path.</source>
+        <translation>No hay ninguna carpeta para las entradas de inicio automático: ni XDG_CONFIG_HOME ni HOME son rutas absolutas.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;: %2</source>
+        <translation>No se pudo eliminar «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop binary clock: shows the local time in one of five binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
+        <translation>Reloj binario de escritorio: muestra la hora local en una de cinco notaciones
+binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
+-platform y -style, se pasan a Qt.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Pruebe &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>no se puede acceder a la pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR no está definida</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be reached</source>
+        <translation>no se puede acceder a la pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
+        <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
+        <translation>%1: no se encontró ninguna pantalla (%2); ejecútelo desde una sesión de escritorio o con DISPLAY apuntando a una pantalla X en funcionamiento</translation>
+    </message>
+</context>
+<context>
+    <name>HowToRead</name>
+    <message>
+        <source>Tens of %1: %2, ones: %3</source>
+        <translation>Decenas de %1: %2, unidades: %3</translation>
+    </message>
+    <message>
+        <source>0 (none lit)</source>
+        <translation>0 (ninguna encendida)</translation>
+    </message>
+    <message>
+        <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
+        <translation>Estilo #1, dígitos decimales en binario: cada columna de luces redondas es un dígito de la hora, la suma de sus luces encendidas, que valen 8, 4, 2 y 1 de arriba abajo. De izquierda a derecha, las columnas son las decenas y las unidades de las horas, los minutos y los segundos.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
+        <translation>Estilo #2, binario simple: cada fila de luces pequeñas es un número, la suma de sus luces encendidas, que valen 32, 16, 8, 4, 2 y 1 de izquierda a derecha. Las filas son las horas, los minutos y los segundos; el número al final de cada fila es el mismo en decimal.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
+        <translation>Estilo #3, texto binario: cada campo escribe un número con ocho dígitos binarios, que valen 128, 64, 32, 16, 8, 4, 2 y 1 de izquierda a derecha; cada 1 suma su valor. Los campos son las horas, los minutos y los segundos, cada uno con su valor decimal.</translation>
+    </message>
+    <message>
+        <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
+        <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
+        <translation>Estilo #4, doce horas: las luces junto a «Hour» dan la hora de 1 a 12, que valen 8, 4, 2 y 1 de arriba abajo, y «AM» o «PM» la mitad del día. Las luces sobre «Minute» dan los minutos, que valen de 32 a 1 de izquierda a derecha. Los segundos se cuentan por docenas: las luces 4, 2 y 1 indican cuántas docenas han pasado, y el anillo enciende una luz por cada segundo que pasa de ellas.</translation>
+    </message>
+    <message>
+        <source>Hours: %1, %2</source>
+        <translation>Horas: %1, %2</translation>
+    </message>
+    <message>
+        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %4 lit; %3 + %4 = %5</source>
+        <translation>Segundos: docenas %1, así que %2 × 12 = %3; luces encendidas en el anillo: %4; %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
+        <translation>Estilo #5, símbolos: cada fila es un número en binario, cuyas columnas valen 32, 16, 8, 4, 2 y 1 de izquierda a derecha; cada símbolo encendido suma su valor. Los anillos representan las horas, las cruces los minutos y los cuadrados los segundos.</translation>
+    </message>
+    <message>
+        <source>Hours (rings)</source>
+        <translation>Horas (anillos)</translation>
+    </message>
+    <message>
+        <source>Minutes (crosses)</source>
+        <translation>Minutos (cruces)</translation>
+    </message>
+    <message>
+        <source>Seconds (squares)</source>
+        <translation>Segundos (cuadrados)</translation>
+    </message>
+    <message>
+        <source>The clock shows no notation now: choose one in the Style menu.</source>
+        <translation>El reloj no muestra ahora ninguna notación: elija una en el menú Estilo.</translation>
+    </message>
+</context>
+<context>
+    <name>HowToReadWindow</name>
+    <message>
+        <source>How to read the clock</source>
+        <translation>Cómo leer el reloj</translation>
+    </message>
+</context>
+<context>
+    <name>LampButton</name>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A screen reader&apos;s words for a lit lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, encendida</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <extracomment>A screen reader&apos;s words for a dark lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, apagada</translation>
+    </message>
+</context>
+<context>
+    <name>LampField</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Ones digit of the seconds</source>
+        <translation>Dígito de las unidades de los segundos</translation>
+    </message>
+    <message>
+        <source>ones digit of the seconds</source>
+        <translation>dígito de las unidades de los segundos</translation>
+    </message>
+    <message>
+        <source>Tens digit of the seconds</source>
+        <translation>Dígito de las decenas de los segundos</translation>
+    </message>
+    <message>
+        <source>tens digit of the seconds</source>
+        <translation>dígito de las decenas de los segundos</translation>
+    </message>
+    <message>
+        <source>Ones digit of the minutes</source>
+        <translation>Dígito de las unidades de los minutos</translation>
+    </message>
+    <message>
+        <source>ones digit of the minutes</source>
+        <translation>dígito de las unidades de los minutos</translation>
+    </message>
+    <message>
+        <source>Tens digit of the minutes</source>
+        <translation>Dígito de las decenas de los minutos</translation>
+    </message>
+    <message>
+        <source>tens digit of the minutes</source>
+        <translation>dígito de las decenas de los minutos</translation>
+    </message>
+    <message>
+        <source>Ones digit of the hours</source>
+        <translation>Dígito de las unidades de las horas</translation>
+    </message>
+    <message>
+        <source>ones digit of the hours</source>
+        <translation>dígito de las unidades de las horas</translation>
+    </message>
+    <message>
+        <source>Tens digit of the hours</source>
+        <translation>Dígito de las decenas de las horas</translation>
+    </message>
+    <message>
+        <source>tens digit of the hours</source>
+        <translation>dígito de las decenas de las horas</translation>
+    </message>
+    <message>
+        <source>Twelves of seconds</source>
+        <translation>Docenas de segundos</translation>
+    </message>
+    <message>
+        <source>twelves of seconds</source>
+        <translation>docenas de segundos</translation>
+    </message>
+    <message>
+        <source>Seconds past the twelves</source>
+        <translation>Segundos tras las docenas</translation>
+    </message>
+    <message>
+        <source>seconds past the twelves</source>
+        <translation>segundos tras las docenas</translation>
+    </message>
+    <message>
+        <source>AM: before noon</source>
+        <translation>AM: antes del mediodía</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters AM.</extracomment>
+        <translation>a. m.</translation>
+    </message>
+    <message>
+        <source>PM: from noon on</source>
+        <translation>PM: desde el mediodía</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters PM.</extracomment>
+        <translation>p. m.</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryFigures</name>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A memory figure in kilobytes; %1 is the number, its digits grouped.</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Invalid settings name [%1] %2</source>
+        <translation>Nombre de ajuste no válido [%1] %2</translation>
+    </message>
+</context>
+<context>
+    <name>Style4Panel</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+</context>
+<context>
+    <name>StyleCommand</name>
+    <message>
+        <source>Style #1</source>
+        <translation>Estilo #1</translation>
+    </message>
+    <message>
+        <source>Style #2</source>
+        <translation>Estilo #2</translation>
+    </message>
+    <message>
+        <source>Style #3</source>
+        <translation>Estilo #3</translation>
+    </message>
+    <message>
+        <source>Style #4</source>
+        <translation>Estilo #4</translation>
+    </message>
+    <message>
+        <source>Style #5</source>
+        <translation>Estilo #5</translation>
+    </message>
+    <message>
+        <source>Style #6</source>
+        <extracomment>A command that shows no notation; its menu item is hidden, but screen readers may list it.</extracomment>
+        <translation>Estilo #6</translation>
+    </message>
+    <message>
+        <source>View all styles</source>
+        <translation>Ver todos los estilos</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 and 1 from the top</source>
+        <translation>Decimal codificado en binario: cada dígito de la hora en binario en una columna de luces que valen 8, 4, 2 y 1 de arriba abajo</translation>
+    </message>
+    <message>
+        <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
+        <translation>Números binarios: hora, minuto y segundo, cada uno en una fila de luces, con el bit más alto a la izquierda</translation>
+    </message>
+    <message>
+        <source>Binary digits: hour, minute and second each as eight binary digits</source>
+        <translation>Dígitos binarios: hora, minuto y segundo, cada uno como ocho dígitos binarios</translation>
+    </message>
+    <message>
+        <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
+        <translation>Luces de doce horas: la hora con las marcas AM y PM, el minuto, las docenas de segundos completas y un anillo con los segundos que pasan de ellas</translation>
+    </message>
+    <message>
+        <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
+        <translation>Cuadrícula de símbolos: los bits de la hora como anillos, los del minuto como cruces y los del segundo como cuadrados, con el bit más alto a la izquierda</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>software development</source>
+        <translation>desarrollo de software</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The dialog&apos;s title, followed by the program&apos;s name.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Please Visit :</source>
+        <translation>Visite:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Memoria física para Windows:</translation>
+    </message>
+    <message>
+        <source>Memory in Use:</source>
+        <translation>Memoria en uso:</translation>
+    </message>
+    <message>
+        <source>Application Memory:</source>
+        <translation>Memoria de la aplicación:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDigitaleUhrForm</name>
+    <message>
+        <source>The time in binary notation ...</source>
+        <translation>La hora en notación binaria ...</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Siempre visible</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window on top.</source>
+        <translation>Este escritorio no permite que un programa mantenga su ventana siempre visible.</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Iniciar con el escritorio</translation>
+    </message>
+    <message>
+        <source>How to read the clock</source>
+        <translation>Cómo leer el reloj</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but its style and place will not be remembered.</source>
+        <translation>El reloj sigue funcionando, pero no se recordarán su estilo ni su posición.</translation>
+    </message>
+    <message>
+        <source>The clock starts in its default style and place.</source>
+        <translation>El reloj se inicia con su estilo y su posición predeterminados.</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but this choice will not be remembered.</source>
+        <translation>El reloj sigue funcionando, pero no se recordará esta elección.</translation>
+    </message>
+    <message>
+        <source>The desktop will start the clock as before.</source>
+        <translation>El escritorio iniciará el reloj como antes.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>No se pudo leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>No se pudo escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, too large for a settings file</source>
+        <translation>ocupa más de %1 MiB, demasiado para un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>es una tubería con nombre, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a special file, not a regular file</source>
+        <translation>es un archivo especial, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Could not create directory &quot;%1&quot;</source>
+        <translation>No se pudo crear la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+</TS>

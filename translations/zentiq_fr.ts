@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not change &quot;%1&quot;: access denied</source>
+        <translation>Impossible de modifier « %1 » : accès refusé</translation>
+    </message>
+    <message>
+        <source>No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME is an absolute path.</source>
+        <translation>Aucun dossier pour les entrées de démarrage automatique : ni XDG_CONFIG_HOME ni HOME n&apos;est un chemin absolu.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;: %2</source>
+        <translation>Impossible de supprimer « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop binary clock: shows the local time in one of five binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
+        <translation>Une horloge binaire de bureau : affiche l&apos;heure locale dans l&apos;une de cinq
+notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
+à Qt, telles que -platform et -style, sont transmises à Qt.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1 : %2 Essayez « %1 --help ».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>l&apos;affichage X « %1 » est inaccessible</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be reached</source>
+        <translation>l&apos;affichage Wayland « %1 » est inaccessible</translation>
+    </message>
+    <message>
+        <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
+        <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
+        <translation>%1 : aucun affichage trouvé (%2) ; lancez-le depuis une session de bureau, ou avec DISPLAY désignant un affichage X en cours d&apos;exécution</translation>
+    </message>
+</context>
+<context>
+    <name>HowToRead</name>
+    <message>
+        <source>Tens of %1: %2, ones: %3</source>
+        <translation>Dizaines des %1 : %2, unités : %3</translation>
+    </message>
+    <message>
+        <source>0 (none lit)</source>
+        <translation>0 (aucune allumée)</translation>
+    </message>
+    <message>
+        <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
+        <translation>Style n° 1, chiffres décimaux en binaire : chaque colonne de lampes rondes donne un chiffre de l&apos;heure, la somme de ses lampes allumées, qui valent 8, 4, 2 et 1 de haut en bas. De gauche à droite, les colonnes sont les dizaines et les unités des heures, des minutes et des secondes.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
+        <translation>Style n° 2, binaire simple : chaque rangée de petites lampes donne un nombre, la somme de ses lampes allumées, qui valent 32, 16, 8, 4, 2 et 1 de gauche à droite. Les rangées sont les heures, les minutes et les secondes ; le nombre au bout d&apos;une rangée est le même en décimal.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
+        <translation>Style n° 3, texte binaire : chaque champ écrit un nombre en huit chiffres binaires, qui valent 128, 64, 32, 16, 8, 4, 2 et 1 de gauche à droite, chaque 1 comptant pour sa valeur. Les champs sont les heures, les minutes et les secondes, chacun avec sa valeur décimale.</translation>
+    </message>
+    <message>
+        <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
+        <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
+        <translation>Style n° 4, douze heures : les lampes à côté de « Hour » donnent l&apos;heure de 1 à 12, et valent 8, 4, 2 et 1 de haut en bas ; « AM » (avant midi) ou « PM » (après midi) indique la moitié de la journée. Les lampes au-dessus de « Minute » donnent les minutes, et valent de 32 à 1 de gauche à droite. Les secondes se comptent par douzaines : les lampes 4, 2 et 1 indiquent combien de douzaines sont écoulées, et l&apos;anneau allume une lampe pour chaque seconde au-delà.</translation>
+    </message>
+    <message>
+        <source>Hours: %1, %2</source>
+        <translation>Heures : %1, %2</translation>
+    </message>
+    <message>
+        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %4 lit; %3 + %4 = %5</source>
+        <translation>Secondes : douzaines %1, donc %2 × 12 = %3 ; anneau : %4 allumée(s) ; %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
+        <translation>Style n° 5, symboles : chaque rangée donne un nombre en binaire, ses colonnes valant 32, 16, 8, 4, 2 et 1 de gauche à droite, chaque symbole allumé comptant pour sa valeur. Les cercles représentent les heures, les croix les minutes et les carrés les secondes.</translation>
+    </message>
+    <message>
+        <source>Hours (rings)</source>
+        <translation>Heures (cercles)</translation>
+    </message>
+    <message>
+        <source>Minutes (crosses)</source>
+        <translation>Minutes (croix)</translation>
+    </message>
+    <message>
+        <source>Seconds (squares)</source>
+        <translation>Secondes (carrés)</translation>
+    </message>
+    <message>
+        <source>The clock shows no notation now: choose one in the Style menu.</source>
+        <translation>L&apos;horloge n&apos;affiche actuellement aucune notation : choisissez-en une dans le menu Style.</translation>
+    </message>
+</context>
+<context>
+    <name>HowToReadWindow</name>
+    <message>
+        <source>How to read the clock</source>
+        <translation>Comment lire l&apos;horloge</translation>
+    </message>
+</context>
+<context>
+    <name>LampButton</name>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A screen reader&apos;s words for a lit lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, allumée</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <extracomment>A screen reader&apos;s words for a dark lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, éteinte</translation>
+    </message>
+</context>
+<context>
+    <name>LampField</name>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Ones digit of the seconds</source>
+        <translation>Chiffre des unités des secondes</translation>
+    </message>
+    <message>
+        <source>ones digit of the seconds</source>
+        <translation>chiffre des unités des secondes</translation>
+    </message>
+    <message>
+        <source>Tens digit of the seconds</source>
+        <translation>Chiffre des dizaines des secondes</translation>
+    </message>
+    <message>
+        <source>tens digit of the seconds</source>
+        <translation>chiffre des dizaines des secondes</translation>
+    </message>
+    <message>
+        <source>Ones digit of the minutes</source>
+        <translation>Chiffre des unités des minutes</translation>
+    </message>
+    <message>
+        <source>ones digit of the minutes</source>
+        <translation>chiffre des unités des minutes</translation>
+    </message>
+    <message>
+        <source>Tens digit of the minutes</source>
+        <translation>Chiffre des dizaines des minutes</translation>
+    </message>
+    <message>
+        <source>tens digit of the minutes</source>
+        <translation>chiffre des dizaines des minutes</translation>
+    </message>
+    <message>
+        <source>Ones digit of the hours</source>
+        <translation>Chiffre des unités des heures</translation>
+    </message>
+    <message>
+        <source>ones digit of the hours</source>
+        <translation>chiffre des unités des heures</translation>
+    </message>
+    <message>
+        <source>Tens digit of the hours</source>
+        <translation>Chiffre des dizaines des heures</translation>
+    </message>
+    <message>
+        <source>tens digit of the hours</source>
+        <translation>chiffre des dizaines des heures</translation>
+    </message>
+    <message>
+        <source>Twelves of seconds</source>
+        <translation>Douzaines de secondes</translation>
+    </message>
+    <message>
+        <source>twelves of seconds</source>
+        <translation>douzaines de secondes</translation>
+    </message>
+    <message>
+        <source>Seconds past the twelves</source>
+        <translation>Secondes au-delà des douzaines</translation>
+    </message>
+    <message>
+        <source>seconds past the twelves</source>
+        <translation>secondes au-delà des douzaines</translation>
+    </message>
+    <message>
+        <source>AM: before noon</source>
+        <translation>AM : avant midi</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters AM.</extracomment>
+        <translation>avant midi (AM)</translation>
+    </message>
+    <message>
+        <source>PM: from noon on</source>
+        <translation>PM : à partir de midi</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters PM.</extracomment>
+        <translation>après midi (PM)</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryFigures</name>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A memory figure in kilobytes; %1 is the number, its digits grouped.</extracomment>
+        <translation>%1 Ko</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Invalid settings name [%1] %2</source>
+        <translation>Nom de paramètre non valide [%1] %2</translation>
+    </message>
+</context>
+<context>
+    <name>Style4Panel</name>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+</context>
+<context>
+    <name>StyleCommand</name>
+    <message>
+        <source>Style #1</source>
+        <translation>Style n° 1</translation>
+    </message>
+    <message>
+        <source>Style #2</source>
+        <translation>Style n° 2</translation>
+    </message>
+    <message>
+        <source>Style #3</source>
+        <translation>Style n° 3</translation>
+    </message>
+    <message>
+        <source>Style #4</source>
+        <translation>Style n° 4</translation>
+    </message>
+    <message>
+        <source>Style #5</source>
+        <translation>Style n° 5</translation>
+    </message>
+    <message>
+        <source>Style #6</source>
+        <extracomment>A command that shows no notation; its menu item is hidden, but screen readers may list it.</extracomment>
+        <translation>Style n° 6</translation>
+    </message>
+    <message>
+        <source>View all styles</source>
+        <translation>Afficher tous les styles</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 and 1 from the top</source>
+        <translation>Décimal codé en binaire : chaque chiffre de l&apos;heure en binaire sur une colonne de lampes valant 8, 4, 2 et 1 de haut en bas</translation>
+    </message>
+    <message>
+        <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
+        <translation>Nombres binaires : l&apos;heure, la minute et la seconde, chacune sur une rangée de lampes, le bit de poids fort à gauche</translation>
+    </message>
+    <message>
+        <source>Binary digits: hour, minute and second each as eight binary digits</source>
+        <translation>Chiffres binaires : l&apos;heure, la minute et la seconde, chacune en huit chiffres binaires</translation>
+    </message>
+    <message>
+        <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
+        <translation>Lampes sur douze heures : l&apos;heure avec les marques AM et PM, la minute, les douzaines de secondes écoulées et un anneau des secondes au-delà</translation>
+    </message>
+    <message>
+        <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
+        <translation>Grille de symboles : les bits de l&apos;heure en cercles, ceux de la minute en croix et ceux de la seconde en carrés, le bit de poids fort à gauche</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>software development</source>
+        <translation>développement logiciel</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The dialog&apos;s title, followed by the program&apos;s name.</extracomment>
+        <translation>À propos de</translation>
+    </message>
+    <message>
+        <source>Please Visit :</source>
+        <translation>Site web :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Mémoire physique pour Windows :</translation>
+    </message>
+    <message>
+        <source>Memory in Use:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>Application Memory:</source>
+        <translation>Mémoire de l&apos;application :</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDigitaleUhrForm</name>
+    <message>
+        <source>The time in binary notation ...</source>
+        <translation>L&apos;heure en notation binaire ...</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window on top.</source>
+        <translation>Ce bureau ne permet pas à un programme de garder sa fenêtre au premier plan.</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Lancer avec le bureau</translation>
+    </message>
+    <message>
+        <source>How to read the clock</source>
+        <translation>Comment lire l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but its style and place will not be remembered.</source>
+        <translation>L&apos;horloge continue, mais son style et sa position ne seront pas mémorisés.</translation>
+    </message>
+    <message>
+        <source>The clock starts in its default style and place.</source>
+        <translation>L&apos;horloge démarre avec son style et sa position par défaut.</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but this choice will not be remembered.</source>
+        <translation>L&apos;horloge continue, mais ce choix ne sera pas mémorisé.</translation>
+    </message>
+    <message>
+        <source>The desktop will start the clock as before.</source>
+        <translation>Le bureau lancera l&apos;horloge comme auparavant.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, too large for a settings file</source>
+        <translation>il dépasse %1 Mio, ce qui est trop pour un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>c&apos;est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>c&apos;est un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c&apos;est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c&apos;est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a special file, not a regular file</source>
+        <translation>c&apos;est un fichier spécial, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Could not create directory &quot;%1&quot;</source>
+        <translation>Impossible de créer le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+</TS>
