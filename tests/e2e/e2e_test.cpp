@@ -69,6 +69,8 @@ private slots:
     void namedPipeNeitherWaitedOnNorReplaced();
     void noDisplayGivesOneLine_data();
     void noDisplayGivesOneLine();
+    void startsInTheUsersLanguage_data();
+    void startsInTheUsersLanguage();
 
 private:
     // Starts the clock and waits until its window is mapped; returns the window id.
@@ -429,7 +431,7 @@ void EndToEndTest::noDisplayGivesOneLine()
     QFETCH(QString, display);
     QFETCH(QString, reason);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = environmentInLocale();
     for (const char *name :
          {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         env.remove(QLatin1String(name));
@@ -449,6 +451,38 @@ void EndToEndTest::noDisplayGivesOneLine()
             .arg(reason);
     QCOMPARE(QString::fromLocal8Bit(clock.readAllStandardError()), expected);
     QVERIFY(!QFile::exists(settingsFile()));
+}
+
+void EndToEndTest::startsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language"); // LANGUAGE, the desktop's list of languages; empty: not set
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("German") << "de_DE.UTF-8" << QString() << "Die Uhrzeit in Binärdarstellung ...";
+    QTest::newRow("French") << "fr_FR.UTF-8" << QString() << "L'heure en notation binaire ...";
+    QTest::newRow("Spanish") << "es_ES.UTF-8" << QString() << "La hora en notación binaria ...";
+    QTest::newRow("Swiss German") << "de_CH.UTF-8" << QString() << "Die Uhrzeit in Binärdarstellung ...";
+    QTest::newRow("English") << "en_US.UTF-8" << QString() << Caption;
+    QTest::newRow("an unknown language") << "xx_YY.UTF-8" << QString() << Caption;
+    QTest::newRow("LANGUAGE comes first") << "de_DE.UTF-8" << "fr:de" << "L'heure en notation binaire ...";
+    QTest::newRow("the first language spoken in LANGUAGE") << "en_US.UTF-8" << "ja:es" << "La hora en notación binaria ...";
+}
+
+void EndToEndTest::startsInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+
+    QProcessEnvironment env = m_session->environment(locale);
+    if (!language.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), language);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    QVERIFY(launch({clockProgram()}, env));
+    const qulonglong window = waitForWindow(caption);
+    QVERIFY2(window, qPrintable(QStringLiteral("no window captioned \"%1\"").arg(caption)));
+    closeClock(window);
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)

@@ -67,9 +67,18 @@ XSession::~XSession()
     }
 }
 
-QProcessEnvironment XSession::environment() const
+QProcessEnvironment environmentInLocale(const QString &locale)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), locale);
+    return env;
+}
+
+QProcessEnvironment XSession::environment(const QString &locale) const
+{
+    QProcessEnvironment env = environmentInLocale(locale);
     env.insert(QStringLiteral("DISPLAY"), m_display);
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -88,7 +97,21 @@ QString XSession::run(const QString &program, const QStringList &arguments) cons
 
 qulonglong XSession::findWindow(const QString &title) const
 {
-    const QString pattern = QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$");
+    // xdotool takes a POSIX extended expression, which has fewer special characters than Qt's
+    // (an escaped "'" means something else there). It compares the bytes of the window's
+    // legacy name, whose encoding of a letter beyond ASCII varies; such a letter matches any
+    // one to four bytes.
+    QString pattern = QStringLiteral("^");
+    for (const QChar c : title) {
+        if (c.unicode() > 0x7f) {
+            pattern += QStringLiteral(".{1,4}");
+            continue;
+        }
+        if (QStringLiteral(".[]()*+?{}|^$\\").contains(c))
+            pattern += u'\\';
+        pattern += c;
+    }
+    pattern += u'$';
     const QString ids =
         run(QStringLiteral("xdotool"),
             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});

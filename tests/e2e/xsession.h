@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+// This machine's environment with the program's language and regional settings set to the
+// locale ("de_DE.UTF-8"), whatever the machine's own: LANGUAGE, LC_ALL and LC_MESSAGES, which
+// come before LANG, are removed. Without a locale, C.UTF-8: the English texts the tests expect.
+QProcessEnvironment environmentInLocale(const QString &locale = QStringLiteral("C.UTF-8"));
+
 // A private X server (Xvfb) with a window manager (openbox), and the command-line tools that
 // drive programs on it from outside, as a user would.
 class XSession
@@ -17,7 +22,8 @@ public:
     // Why the session did not start, for the test's failure message.
     QString failure() const { return m_failure; }
     QString display() const { return m_display; }
-    QProcessEnvironment environment() const;
+    // For a program on this display, in the locale (see environmentInLocale).
+    QProcessEnvironment environment(const QString &locale = QStringLiteral("C.UTF-8")) const;
 
     // Runs a tool on this display; returns its standard output, empty on failure.
     QString run(const QString &program, const QStringList &arguments) const;

@@ -149,18 +149,36 @@ void InstallTest::commandLine_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output"); // a pattern for all of standard output
     QTest::addColumn<QString>("errors"); // standard error as it must be
+    QTest::addColumn<QString>("locale");
 
     QTest::newRow("--version prints the version block's FileVersion")
         << QStringList{QStringLiteral("--version")} << 0
         << QStringLiteral("Zentiq %1\n").arg(QRegularExpression::escape(QStringLiteral(ZENTIQ_VERSION)))
-        << QString();
+        << QString() << QStringLiteral("C.UTF-8");
     QTest::newRow("--help prints usage and options")
         << QStringList{QStringLiteral("--help")} << 0
         << QStringLiteral("Usage: \\S*zentiq \\[options\\]\n(.*\n)*  -h, --help .*\n  -v, --version .*\n")
-        << QString();
+        << QString() << QStringLiteral("C.UTF-8");
+    // Qt's lines ("Aufruf:", "Optionen:") from Qt's translation, the program's own from its.
+    QTest::newRow("--help in German")
+        << QStringList{QStringLiteral("--help")} << 0
+        << QStringLiteral("Aufruf: \\S*zentiq \\[Optionen\\]\nEine binäre Uhr für den Desktop: (.*\n)*"
+                          "  -h, --help +Zeigt diese Hilfe an und beendet das Programm\\.\n.*\n")
+        << QString() << QStringLiteral("de_DE.UTF-8");
     QTest::newRow("an unknown option is one line on standard error")
         << QStringList{QStringLiteral("--bogus")} << 1 << QString()
-        << QStringLiteral("zentiq: Unknown option 'bogus'. Try 'zentiq --help'.\n");
+        << QStringLiteral("zentiq: Unknown option 'bogus'. Try 'zentiq --help'.\n") << QStringLiteral("C.UTF-8");
+    QTest::newRow("an unknown option in French")
+        << QStringList{QStringLiteral("--bogus")} << 1 << QString()
+        << QStringLiteral("zentiq : Option inconnue \"bogus\". Essayez « zentiq --help ».\n")
+        << QStringLiteral("fr_FR.UTF-8");
+    QTest::newRow("an unknown option in Spanish")
+        << QStringList{QStringLiteral("--bogus")} << 1 << QString()
+        << QStringLiteral("zentiq: Opción desconocida «bogus». Pruebe 'zentiq --help'.\n")
+        << QStringLiteral("es_ES.UTF-8");
+    QTest::newRow("an unknown language speaks English")
+        << QStringList{QStringLiteral("--bogus")} << 1 << QString()
+        << QStringLiteral("zentiq: Unknown option 'bogus'. Try 'zentiq --help'.\n") << QStringLiteral("xx_YY.UTF-8");
 }
 
 void InstallTest::commandLine()
@@ -172,7 +190,8 @@ void InstallTest::commandLine()
 
     // No window system at all: a program that tried to open a window would end with Qt's
     // platform error instead of these answers.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QFETCH(QString, locale);
+    QProcessEnvironment env = environmentInLocale(locale);
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
     const ToolRun run = runTool(installed(QStringLiteral("bin/zentiq")), arguments, env);
