@@ -125,8 +125,7 @@ void TfrmDigitaleUhrForm::createMenu()
     mnuContext->setObjectName(QStringLiteral("mnuContext"));
     addStyleCommands(mnuContext, QStringLiteral("mnuContext"));
     mnuContext->addSeparator();
-    m_stayOnTop =
-        mnuContext->addAction(tr("Stay on top"), this, &TfrmDigitaleUhrForm::setStayOnTop);
+    m_stayOnTop = mnuContext->addAction(tr("Stay on top"), this, &TfrmDigitaleUhrForm::setStayOnTop);
     m_stayOnTop->setObjectName(QStringLiteral("mnuContextStayOnTop"));
     m_stayOnTop->setCheckable(true);
     if (!m_services.windowCanStayOnTop()) {
@@ -134,15 +133,15 @@ void TfrmDigitaleUhrForm::createMenu()
         m_stayOnTop->setToolTip(tr("This desktop does not let a program keep its window on top."));
         mnuContext->setToolTipsVisible(true);
     }
-    m_startWithDesktop = mnuContext->addAction(tr("Start with the desktop"), this,
-                                               &TfrmDigitaleUhrForm::setStartWithDesktop);
+    m_startWithDesktop =
+        mnuContext->addAction(tr("Start with the desktop"), this, &TfrmDigitaleUhrForm::setStartWithDesktop);
     m_startWithDesktop->setObjectName(QStringLiteral("mnuContextStartWithDesktop"));
     m_startWithDesktop->setCheckable(true);
     // Asked each time the menu opens, so a change made in the desktop's settings shows.
     connect(mnuContext, &QMenu::aboutToShow, this,
             [this] { m_startWithDesktop->setChecked(programAutostart().isEnabled()); });
-    QAction *howToRead = mnuContext->addAction(tr("How to read the clock"), this,
-                                               &TfrmDigitaleUhrForm::showHowToRead);
+    QAction *howToRead =
+        mnuContext->addAction(tr("How to read the clock"), this, &TfrmDigitaleUhrForm::showHowToRead);
     howToRead->setObjectName(QStringLiteral("mnuContextHowToRead"));
     howToRead->setShortcut(QKeySequence(Qt::Key_F1));
     addAction(howToRead); // F1 works with the menu closed

@@ -127,8 +127,9 @@ QString missingDisplayMessage(const QList<QByteArray> &arguments, const QProcess
     }
     const QByteArray program = arguments.isEmpty() ? QByteArray("zentiq") : arguments.first();
     //: %1 is the program's name, %2 the reasons, as "DISPLAY is not set".
-    return DisplayCheck::tr("%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a "
-                            "running X display")
+    return DisplayCheck::tr(
+               "%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a "
+               "running X display")
         .arg(QString::fromLocal8Bit(program.mid(program.lastIndexOf('/') + 1)),
              reasons.join(QStringLiteral("; ")));
 #else

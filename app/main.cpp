@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
         const QCoreApplication core(argc, argv);
         translations.install();
         if (argc > 1) {
-            const CommandLineAnswer answer = answerCommandLine(QCoreApplication::arguments(), ownFileVersion());
+            const CommandLineAnswer answer =
+                answerCommandLine(QCoreApplication::arguments(), ownFileVersion());
             if (!answer.startClock) {
                 deliverCommandLineAnswer(answer);
                 return answer.exitCode;

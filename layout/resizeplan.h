@@ -21,9 +21,9 @@ struct PanelPlacement
 
 struct StyleLayout
 {
-    bool changesPanels = false; // false for a code with no panel: nothing is shown, hidden or moved
+    bool changesPanels = false;   // false for a code with no panel: nothing is shown, hidden or moved
     QList<PanelPlacement> panels; // by panel number, from 1
-    std::optional<QSize> target; // the client size the panels take; empty for a code with no panel
+    std::optional<QSize> target;  // the client size the panels take; empty for a code with no panel
 };
 
 // The panels of the command, given their sizes by panel number from 1; a null command shows none.

@@ -24,7 +24,7 @@ struct StyleCommand
 {
     qint32 code;
     const char *menuText; // marked for translation in the context "StyleCommand"
-    const char *name; // its menu items are named after it: "mnu" + "Style1", "mnuContext" + "Style1"
+    const char *name;     // its menu items are named after it: "mnu" + "Style1", "mnuContext" + "Style1"
     // The panels it shows, row by row, each row left to right by number; none: it shows no panel.
     std::array<PanelSet, 2> rows;
     bool inMenus = true; // false: the command has an item, but no visible one

@@ -50,9 +50,10 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
     QStringList lines;
     switch (panel) {
     case 1:
-        lines << HowToRead::tr("Style #1, decimal digits in binary: each column of round lamps is one digit of "
-                               "the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From "
-                               "the left the columns are the tens and ones of the hours, minutes and seconds.")
+        lines << HowToRead::tr(
+                     "Style #1, decimal digits in binary: each column of round lamps is one digit of "
+                     "the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From "
+                     "the left the columns are the tens and ones of the hours, minutes and seconds.")
               //: Completes "Tens of %1: ..."
               << bcdLine(HowToRead::tr("hours"), hour)
               //: Completes "Tens of %1: ..."
@@ -61,10 +62,12 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
               << bcdLine(HowToRead::tr("seconds"), second);
         break;
     case 2:
-        lines << HowToRead::tr("Style #2, plain binary: each row of small lamps is one number, the sum of its "
-                               "lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, "
-                               "minutes and seconds; the number at the end of a row is the same in decimal.")
-              << plainLine(HowToRead::tr("Hours"), hour, 16) << plainLine(HowToRead::tr("Minutes"), minute, 32)
+        lines << HowToRead::tr(
+                     "Style #2, plain binary: each row of small lamps is one number, the sum of its "
+                     "lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, "
+                     "minutes and seconds; the number at the end of a row is the same in decimal.")
+              << plainLine(HowToRead::tr("Hours"), hour, 16)
+              << plainLine(HowToRead::tr("Minutes"), minute, 32)
               << plainLine(HowToRead::tr("Seconds"), second, 32);
         break;
     case 3:
@@ -78,11 +81,12 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
         const SecondsReading seconds = readSeconds(second);
         const int ringLit = second == 0 ? 0 : seconds.ringIndex + 1;
         //: Hour, Minute, AM and PM are words drawn on the panel, the same in every language.
-        lines << HowToRead::tr("Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, "
-                               "4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above "
-                               "Minute give the minutes, worth 32 to 1 from the left. The seconds count in "
-                               "twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring "
-                               "lights one lamp for every second beyond them.")
+        lines << HowToRead::tr(
+                     "Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, "
+                     "4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above "
+                     "Minute give the minutes, worth 32 to 1 from the left. The seconds count in "
+                     "twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring "
+                     "lights one lamp for every second beyond them.")
               // AM and PM as the panel draws them.
               << HowToRead::tr("Hours: %1, %2")
                      .arg(weightSum(twelveHourValue(hour), 8),
@@ -97,9 +101,10 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
         break;
     }
     case 5:
-        lines << HowToRead::tr("Style #5, symbols: each row is one number in binary, its columns worth 32, 16, "
-                               "8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for "
-                               "the hours, crosses for the minutes and squares for the seconds.")
+        lines << HowToRead::tr(
+                     "Style #5, symbols: each row is one number in binary, its columns worth 32, 16, "
+                     "8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for "
+                     "the hours, crosses for the minutes and squares for the seconds.")
               << plainLine(HowToRead::tr("Hours (rings)"), hour, 16)
               << plainLine(HowToRead::tr("Minutes (crosses)"), minute, 32)
               << plainLine(HowToRead::tr("Seconds (squares)"), second, 32);

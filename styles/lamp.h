@@ -73,7 +73,8 @@ struct LampField
 };
 
 // The fields that several panels show.
-inline constexpr LampField HourField{QT_TRANSLATE_NOOP("LampField", "Hour"), QT_TRANSLATE_NOOP("LampField", "hours")};
+inline constexpr LampField HourField{QT_TRANSLATE_NOOP("LampField", "Hour"),
+                                     QT_TRANSLATE_NOOP("LampField", "hours")};
 inline constexpr LampField MinuteField{QT_TRANSLATE_NOOP("LampField", "Minute"),
                                        QT_TRANSLATE_NOOP("LampField", "minutes")};
 inline constexpr LampField SecondField{QT_TRANSLATE_NOOP("LampField", "Second"),

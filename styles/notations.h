@@ -18,8 +18,7 @@ struct PanelType
     StylePanel *(*create)(QWidget *window);
 };
 
-template <typename Panel>
-StylePanel *createPanel(QWidget *window)
+template <typename Panel> StylePanel *createPanel(QWidget *window)
 {
     return new Panel(window);
 }
@@ -27,11 +26,8 @@ StylePanel *createPanel(QWidget *window)
 // In the order the window creates them, which is the order of their stacking and of Tab: the
 // design has 1, 2, 3, then 5 before 4.
 inline constexpr PanelType PanelTypes[] = {
-    {1, createPanel<Style1Panel>},
-    {2, createPanel<Style2Panel>},
-    {3, createPanel<Style3Panel>},
-    {5, createPanel<Style5Panel>},
-    {4, createPanel<Style4Panel>},
+    {1, createPanel<Style1Panel>}, {2, createPanel<Style2Panel>}, {3, createPanel<Style3Panel>},
+    {5, createPanel<Style5Panel>}, {4, createPanel<Style4Panel>},
 };
 constexpr int PanelCount = int(std::size(PanelTypes));
 

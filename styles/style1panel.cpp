@@ -46,32 +46,38 @@ const ColumnDesign Columns[] = {
     {[](int, int, int s) { return splitDigits(s).ones; },
      "lblSecond2",
      160,
-     {QT_TRANSLATE_NOOP("LampField", "Ones digit of the seconds"), QT_TRANSLATE_NOOP("LampField", "ones digit of the seconds")},
+     {QT_TRANSLATE_NOOP("LampField", "Ones digit of the seconds"),
+      QT_TRANSLATE_NOOP("LampField", "ones digit of the seconds")},
      SecondOnes},
     {[](int, int, int s) { return splitDigits(s).tens; },
      "lblSecond1",
      136,
-     {QT_TRANSLATE_NOOP("LampField", "Tens digit of the seconds"), QT_TRANSLATE_NOOP("LampField", "tens digit of the seconds")},
+     {QT_TRANSLATE_NOOP("LampField", "Tens digit of the seconds"),
+      QT_TRANSLATE_NOOP("LampField", "tens digit of the seconds")},
      SecondTens},
     {[](int, int m, int) { return splitDigits(m).ones; },
      "lblMinute2",
      104,
-     {QT_TRANSLATE_NOOP("LampField", "Ones digit of the minutes"), QT_TRANSLATE_NOOP("LampField", "ones digit of the minutes")},
+     {QT_TRANSLATE_NOOP("LampField", "Ones digit of the minutes"),
+      QT_TRANSLATE_NOOP("LampField", "ones digit of the minutes")},
      MinuteOnes},
     {[](int, int m, int) { return splitDigits(m).tens; },
      "lblMinute1",
      80,
-     {QT_TRANSLATE_NOOP("LampField", "Tens digit of the minutes"), QT_TRANSLATE_NOOP("LampField", "tens digit of the minutes")},
+     {QT_TRANSLATE_NOOP("LampField", "Tens digit of the minutes"),
+      QT_TRANSLATE_NOOP("LampField", "tens digit of the minutes")},
      MinuteTens},
     {[](int h, int, int) { return splitDigits(h).ones; },
      "lblHour2",
      48,
-     {QT_TRANSLATE_NOOP("LampField", "Ones digit of the hours"), QT_TRANSLATE_NOOP("LampField", "ones digit of the hours")},
+     {QT_TRANSLATE_NOOP("LampField", "Ones digit of the hours"),
+      QT_TRANSLATE_NOOP("LampField", "ones digit of the hours")},
      HourOnes},
     {[](int h, int, int) { return splitDigits(h).tens; },
      "lblHour1",
      24,
-     {QT_TRANSLATE_NOOP("LampField", "Tens digit of the hours"), QT_TRANSLATE_NOOP("LampField", "tens digit of the hours")},
+     {QT_TRANSLATE_NOOP("LampField", "Tens digit of the hours"),
+      QT_TRANSLATE_NOOP("LampField", "tens digit of the hours")},
      HourTens},
 };
 
@@ -94,11 +100,12 @@ const FixedCaption Weights[] = {{"lblSys1Pot8", "8", {192, 10}},
 } // namespace
 
 Style1Panel::Style1Panel(QWidget *window)
-    : StylePanel(window, "pnlSystem1Client",
-                 QT_TRANSLATE_NOOP("StylePanel",
-                                   "Binary-coded decimal: each digit of the time in binary on a column of lamps "
-                                   "worth 8, 4, 2 and 1 from the top"),
-                 {472, 16, 237, 168}, Bevel::Lowered, Qt::black)
+    : StylePanel(
+          window, "pnlSystem1Client",
+          QT_TRANSLATE_NOOP("StylePanel",
+                            "Binary-coded decimal: each digit of the time in binary on a column of lamps "
+                            "worth 8, 4, 2 and 1 from the top"),
+          {472, 16, 237, 168}, Bevel::Lowered, Qt::black)
 {
     const QFont digitFont = pixelFont(21);
     const QColor lime(0, 255, 0);

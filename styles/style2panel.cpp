@@ -39,12 +39,12 @@ constexpr int CaptionHeight = 21;
 } // namespace
 
 Style2Panel::Style2Panel(QWidget *window)
-    : StylePanel(
-          window, "pnlSystem2Client",
-          QT_TRANSLATE_NOOP("StylePanel",
-                            "Binary numbers: hour, minute and second each on a row of lamps, the highest bit at "
-                            "the left"),
-          {16, 16, 237, 120}, Bevel::Lowered, QColor(181, 253, 206)),
+    : StylePanel(window, "pnlSystem2Client",
+                 QT_TRANSLATE_NOOP(
+                     "StylePanel",
+                     "Binary numbers: hour, minute and second each on a row of lamps, the highest bit at "
+                     "the left"),
+                 {16, 16, 237, 120}, Bevel::Lowered, QColor(181, 253, 206)),
       m_hourLamps(this, HourField, HourLamps), m_minuteLamps(this, MinuteField, MinuteLamps),
       m_secondLamps(this, SecondField, SecondLamps)
 {

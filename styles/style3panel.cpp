@@ -65,7 +65,8 @@ QLineEdit *addBinaryField(QWidget *panel, const char *objectName, const LampFiel
 
 Style3Panel::Style3Panel(QWidget *window)
     : StylePanel(window, "pnlSystem3Client",
-                 QT_TRANSLATE_NOOP("StylePanel", "Binary digits: hour, minute and second each as eight binary digits"),
+                 QT_TRANSLATE_NOOP("StylePanel",
+                                   "Binary digits: hour, minute and second each as eight binary digits"),
                  {280, 24, 168, 128}, Bevel::Lowered)
 {
     const QFont font = pixelFont(19);

@@ -41,7 +41,7 @@ const QPoint RingPositions[12] = {{406, 24}, {442, 38}, {458, 75}, {442, 112}, {
 constexpr int RingLampSize = 22;
 
 constexpr LampField TwelvesField{QT_TRANSLATE_NOOP("LampField", "Twelves of seconds"),
-                                QT_TRANSLATE_NOOP("LampField", "twelves of seconds")};
+                                 QT_TRANSLATE_NOOP("LampField", "twelves of seconds")};
 // Each ring lamp counts one second past the completed twelves; its weight is its place in the count.
 constexpr LampField RingField{QT_TRANSLATE_NOOP("LampField", "Seconds past the twelves"),
                               QT_TRANSLATE_NOOP("LampField", "seconds past the twelves")};
@@ -56,11 +56,12 @@ constexpr LampField PmField{QT_TRANSLATE_NOOP("LampField", "PM: from noon on"),
 } // namespace
 
 Style4Panel::Style4Panel(QWidget *window)
-    : StylePanel(window, "pnlSystem4Client",
-                 QT_TRANSLATE_NOOP("StylePanel",
-                                   "Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed "
-                                   "twelves of seconds and a ring of the seconds past them"),
-                 {216, 200, 520, 424}, Bevel::Lowered, QColor(10, 6, 7))
+    : StylePanel(
+          window, "pnlSystem4Client",
+          QT_TRANSLATE_NOOP("StylePanel",
+                            "Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed "
+                            "twelves of seconds and a ring of the seconds past them"),
+          {216, 200, 520, 424}, Bevel::Lowered, QColor(10, 6, 7))
 {
     // The lamp faces take the panel's near-black, so only the pictures stand out.
     QPalette palette = this->palette();
@@ -87,7 +88,8 @@ Style4Panel::Style4Panel(QWidget *window)
     sbtSys4PM = new LampButton(this, "sbtSys4PM", {104, 104, 82, 45});
     sbtSys4PM->setMeaning(&PmField, 0);
     // The words are pictures, the same in every language; a screen reader says them in the user's.
-    addWord("sbtSys4Hour", {24, 352, 99, 45}, ":/style4/sbtSys4Hour.bmp", QT_TRANSLATE_NOOP("Style4Panel", "Hour"));
+    addWord("sbtSys4Hour", {24, 352, 99, 45}, ":/style4/sbtSys4Hour.bmp",
+            QT_TRANSLATE_NOOP("Style4Panel", "Hour"));
     m_minuteLamps = LampGroup(this, MinuteField, MinuteLamps);
     addCaptions(MinuteCaptions);
     addWord("sbtSys4Minute", {176, 352, 150, 45}, ":/style4/sbtSys4Minute.bmp",

@@ -40,11 +40,12 @@ constexpr PictureDesign Neutral = {"imgStGaNeutral", {184, 80}};
 } // namespace
 
 Style5Panel::Style5Panel(QWidget *window)
-    : StylePanel(window, "pnlSystem5Client",
-                 QT_TRANSLATE_NOOP("StylePanel",
-                                   "Symbol grid: the hour bits as rings, the minute bits as crosses and the second "
-                                   "bits as squares, the highest bit at the left"),
-                 {12, 200, 160, 112}, Bevel::None, QColor(128, 128, 128)),
+    : StylePanel(
+          window, "pnlSystem5Client",
+          QT_TRANSLATE_NOOP("StylePanel",
+                            "Symbol grid: the hour bits as rings, the minute bits as crosses and the second "
+                            "bits as squares, the highest bit at the left"),
+          {12, 200, 160, 112}, Bevel::None, QColor(128, 128, 128)),
       m_hourLamps(HourField), m_minuteLamps(MinuteField), m_secondLamps(SecondField)
 {
     struct SymbolRow

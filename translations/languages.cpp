@@ -35,5 +35,6 @@ void Translations::install() const
 
 QString Translations::language() const
 {
-    return m_translators.empty() ? QString() : QLocale(m_translators.front()->language()).name().section(u'_', 0, 0);
+    return m_translators.empty() ? QString()
+                                 : QLocale(m_translators.front()->language()).name().section(u'_', 0, 0);
 }

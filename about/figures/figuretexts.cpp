@@ -13,7 +13,8 @@ QString kilobytesText(quint64 bytes, const QLocale &locale)
     grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
     // At most 2^54 here, which quint64 holds exactly.
     //: A memory figure in kilobytes; %1 is the number, its digits grouped.
-    return QCoreApplication::translate("MemoryFigures", "%1 KB").arg(grouping.toString(qulonglong(kilobytes)));
+    return QCoreApplication::translate("MemoryFigures", "%1 KB")
+        .arg(grouping.toString(qulonglong(kilobytes)));
 }
 
 QString memoryLoadText(quint32 load)

@@ -118,8 +118,8 @@ void Autostart::setEnabled(bool enabled) const
         run.remove(RunValue);
     run.sync();
     if (run.status() != QSettings::NoError)
-        throw SettingsError(
-            QCoreApplication::translate("Autostart", "Could not change \"%1\": access denied").arg(location()));
+        throw SettingsError(QCoreApplication::translate("Autostart", "Could not change \"%1\": access denied")
+                                .arg(location()));
 }
 
 QString Autostart::location() const
@@ -146,16 +146,15 @@ void Autostart::setEnabled(bool enabled) const
 {
     const QString path = location();
     if (path.isEmpty())
-        throw SettingsError(
-            QCoreApplication::translate("Autostart", "No folder for autostart entries: neither XDG_CONFIG_HOME "
-                                                     "nor HOME is an absolute path."));
+        throw SettingsError(QCoreApplication::translate(
+            "Autostart", "No folder for autostart entries: neither XDG_CONFIG_HOME "
+                         "nor HOME is an absolute path."));
     if (!enabled) {
         QFile entry(path);
         if (QFileInfo(path).isSymLink() || entry.exists()) {
             if (!entry.remove())
-                throw SettingsError(
-                    QCoreApplication::translate("Autostart", "Could not remove \"%1\": %2")
-                        .arg(path, entry.errorString()));
+                throw SettingsError(QCoreApplication::translate("Autostart", "Could not remove \"%1\": %2")
+                                        .arg(path, entry.errorString()));
         }
         return;
     }

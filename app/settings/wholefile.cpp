@@ -29,13 +29,15 @@ struct WholeFile
 [[noreturn]] void readFailure(const QString &path, const QString &reason)
 {
     //: %1 is a file's path, %2 the reason, as "it is a folder, not a regular file".
-    throw SettingsError(WholeFile::tr("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    throw SettingsError(
+        WholeFile::tr("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 [[noreturn]] void writeFailure(const QString &path, const QString &reason)
 {
     //: %1 is a file's path, %2 the reason, as "it is a folder, not a regular file".
-    throw SettingsError(WholeFile::tr("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    throw SettingsError(
+        WholeFile::tr("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 QString tooLarge(qint64 maxSize)

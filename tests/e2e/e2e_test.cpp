@@ -465,8 +465,12 @@ void EndToEndTest::startsInTheUsersLanguage_data()
     QTest::newRow("Swiss German") << "de_CH.UTF-8" << QString() << "Die Uhrzeit in Binärdarstellung ...";
     QTest::newRow("English") << "en_US.UTF-8" << QString() << Caption;
     QTest::newRow("an unknown language") << "xx_YY.UTF-8" << QString() << Caption;
-    QTest::newRow("LANGUAGE comes first") << "de_DE.UTF-8" << "fr:de" << "L'heure en notation binaire ...";
-    QTest::newRow("the first language spoken in LANGUAGE") << "en_US.UTF-8" << "ja:es" << "La hora en notación binaria ...";
+    QTest::newRow("LANGUAGE comes first") << "de_DE.UTF-8"
+                                          << "fr:de"
+                                          << "L'heure en notation binaire ...";
+    QTest::newRow("the first language spoken in LANGUAGE") << "en_US.UTF-8"
+                                                           << "ja:es"
+                                                           << "La hora en notación binaria ...";
 }
 
 void EndToEndTest::startsInTheUsersLanguage()

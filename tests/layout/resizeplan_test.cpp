@@ -7,8 +7,8 @@
 
 namespace {
 
-const std::array<QSize, PanelCount> StoredPanelSizes = {QSize(237, 168), QSize(237, 120), QSize(168, 128), QSize(520, 424),
-                                     QSize(160, 112)};
+const std::array<QSize, PanelCount> StoredPanelSizes = {QSize(237, 168), QSize(237, 120), QSize(168, 128),
+                                                        QSize(520, 424), QSize(160, 112)};
 constexpr int MenuBarHeight = 20;
 
 // A window whose client follows its size pixel for pixel below a menu bar, optionally with a

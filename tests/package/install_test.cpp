@@ -55,6 +55,8 @@ private slots:
     void desktopEntryPassesValidation();
     void metainfoPassesValidation();
     void filesNameTheApplicationId();
+    void desktopFilesSpeakEveryLanguage_data();
+    void desktopFilesSpeakEveryLanguage();
     void manualPageIsCompressedRoff();
     void commandLine_data();
     void commandLine();
@@ -133,6 +135,44 @@ void InstallTest::filesNameTheApplicationId()
     QCOMPARE(metainfo.value(QStringLiteral("release")), QStringLiteral(ZENTIQ_VERSION));
 }
 
+void InstallTest::desktopFilesSpeakEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Spanish") << "es";
+}
+
+void InstallTest::desktopFilesSpeakEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QMap<QString, QString> entry = desktopEntryKeys(desktopFile());
+    for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString translated = QStringLiteral("%1[%2]").arg(QLatin1String(key), language);
+        QVERIFY2(!entry.value(translated).isEmpty(), qPrintable(translated + QStringLiteral(" is missing")));
+    }
+
+    // The summary and every paragraph and item of the description, each in the language too.
+    QFile file(metainfoFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QMap<QString, int> english, translated;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != u"summary" && name != u"p" && name != u"li")
+            continue;
+        const QStringView lang = xml.attributes().value(QStringLiteral("xml:lang"));
+        if (lang.isEmpty())
+            ++english[name];
+        else if (lang == language && !xml.readElementText().trimmed().isEmpty())
+            ++translated[name];
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(translated, english);
+}
+
 void InstallTest::manualPageIsCompressedRoff()
 {
     const ToolRun page =
@@ -167,7 +207,8 @@ void InstallTest::commandLine_data()
         << QString() << QStringLiteral("de_DE.UTF-8");
     QTest::newRow("an unknown option is one line on standard error")
         << QStringList{QStringLiteral("--bogus")} << 1 << QString()
-        << QStringLiteral("zentiq: Unknown option 'bogus'. Try 'zentiq --help'.\n") << QStringLiteral("C.UTF-8");
+        << QStringLiteral("zentiq: Unknown option 'bogus'. Try 'zentiq --help'.\n")
+        << QStringLiteral("C.UTF-8");
     QTest::newRow("an unknown option in French")
         << QStringList{QStringLiteral("--bogus")} << 1 << QString()
         << QStringLiteral("zentiq : Option inconnue \"bogus\". Essayez « zentiq --help ».\n")
@@ -178,7 +219,8 @@ void InstallTest::commandLine_data()
         << QStringLiteral("es_ES.UTF-8");
     QTest::newRow("an unknown language speaks English")
         << QStringList{QStringLiteral("--bogus")} << 1 << QString()
-        << QStringLiteral("zentiq: Unknown option 'bogus'. Try 'zentiq --help'.\n") << QStringLiteral("xx_YY.UTF-8");
+        << QStringLiteral("zentiq: Unknown option 'bogus'. Try 'zentiq --help'.\n")
+        << QStringLiteral("xx_YY.UTF-8");
 }
 
 void InstallTest::commandLine()

@@ -16,6 +16,7 @@ private slots:
     void controlFields();
     void dependencies_data();
     void dependencies();
+    void recommendsQtsTranslations();
     void holdsEveryInstalledFile();
     void packagedProgramKeepsItsVersion();
     void lintianFindsNoError();
@@ -99,6 +100,12 @@ void PackageTest::dependencies()
     const QRegularExpression entry(
         QStringLiteral("^%1( \\(.*\\))?$").arg(QRegularExpression::escape(package)));
     QVERIFY2(depends.indexOf(entry) >= 0, qPrintable(depends.join(QStringLiteral(", "))));
+}
+
+void PackageTest::recommendsQtsTranslations()
+{
+    // Without them the program's own texts are still translated, Qt's buttons are not.
+    QCOMPARE(m_control.value(QStringLiteral("Recommends")), QStringLiteral("qt6-translations-l10n"));
 }
 
 void PackageTest::holdsEveryInstalledFile()

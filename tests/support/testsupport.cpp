@@ -28,7 +28,8 @@ void TemporaryConfigHome::removeSettingsFolder() const
         return;
     }
     QDir folder(path);
-    for (const QFileInfo &entry : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+    for (const QFileInfo &entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         QFile::setPermissions(entry.filePath(), entry.permissions() | QFileDevice::WriteOwner);
     folder.removeRecursively();
 }

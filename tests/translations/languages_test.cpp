@@ -58,7 +58,8 @@ QList<ShownText> shownTexts(const QWidget *window)
                 for (const QString &line : lines)
                     addText(texts, edit, "line", line);
             }
-            if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget))) {
+            if (QAccessibleInterface *reader =
+                    QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget))) {
                 addText(texts, widget, "name", reader->text(QAccessible::Name));
                 addText(texts, widget, "description", reader->text(QAccessible::Description));
             }
@@ -95,14 +96,17 @@ QStringList clippedControls(const QWidget *window)
             continue;
         const int needed = label->fontMetrics().horizontalAdvance(label->text());
         if (needed > label->contentsRect().width())
-            clipped << describe(label) + QStringLiteral(" is %1 wide for %2").arg(label->contentsRect().width()).arg(needed);
+            clipped
+                << describe(label) +
+                       QStringLiteral(" is %1 wide for %2").arg(label->contentsRect().width()).arg(needed);
         const QWidget *parent = label->parentWidget();
         if (!parent->contentsRect().contains(label->geometry()))
             clipped << describe(label) + QStringLiteral(" runs past its parent");
         // Labels grow to the right; a control that starts further right on the same line stops them.
         const QRect text(label->geometry().topLeft(), QSize(needed, label->height()));
         for (const QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (sibling->isVisibleTo(window) && sibling->x() > label->x() && sibling->geometry().intersects(text))
+            if (sibling->isVisibleTo(window) && sibling->x() > label->x() &&
+                sibling->geometry().intersects(text))
                 clipped << describe(label) + QStringLiteral(" runs into ") + sibling->objectName();
         }
     }
@@ -122,7 +126,8 @@ QStringList clippedControls(const QWidget *window)
         const QWidget *corner = bar->cornerWidget(Qt::TopRightCorner);
         for (QAction *action : bar->actions()) {
             const QRect item = bar->actionGeometry(action);
-            if (!bar->rect().contains(item) || (corner && corner->isVisible() && corner->geometry().intersects(item)))
+            if (!bar->rect().contains(item) ||
+                (corner && corner->isVisible() && corner->geometry().intersects(item)))
                 clipped << describe(bar) + QStringLiteral(" has no room for ") + action->text();
         }
     }
@@ -139,7 +144,8 @@ Session runSession()
         return session;
     fixture.tickAt(12, 34, 56);
     // Each notation on its own, the window fitted to it, then all five.
-    for (const char *command : {"mnuStyle1", "mnuStyle2", "mnuStyle3", "mnuStyle4", "mnuStyle5", "mnuViewAll"}) {
+    for (const char *command :
+         {"mnuStyle1", "mnuStyle2", "mnuStyle3", "mnuStyle4", "mnuStyle5", "mnuViewAll"}) {
         window.findChild<QAction *>(QLatin1String(command))->trigger();
         session.clipped << clippedControls(&window);
     }
@@ -159,7 +165,8 @@ Session runSession()
     session.clipped << clippedControls(&about);
     session.about = shownTexts(&about);
 
-    session.help = answerCommandLine({QStringLiteral("zentiq"), QStringLiteral("--help")}, QString()).standardOutput;
+    session.help =
+        answerCommandLine({QStringLiteral("zentiq"), QStringLiteral("--help")}, QString()).standardOutput;
     return session;
 }
 
@@ -199,11 +206,20 @@ void LanguagesTest::translatedLanguage_data()
     QTest::addColumn<QString>("minuteLamp");
     QTest::addColumn<QString>("qtCancel"); // Qt's own text for a message box's Cancel button
 
-    QTest::newRow("de") << "de_DE" << "Die Uhrzeit in Binärdarstellung ..." << "Stil" << "Minuten, 32, an"
+    QTest::newRow("de") << "de_DE"
+                        << "Die Uhrzeit in Binärdarstellung ..."
+                        << "Stil"
+                        << "Minuten, 32, an"
                         << "Abbrechen";
-    QTest::newRow("fr") << "fr_FR" << "L'heure en notation binaire ..." << "Style" << "minutes, 32, allumée"
+    QTest::newRow("fr") << "fr_FR"
+                        << "L'heure en notation binaire ..."
+                        << "Style"
+                        << "minutes, 32, allumée"
                         << "Annuler";
-    QTest::newRow("es") << "es_ES" << "La hora en notación binaria ..." << "Estilo" << "minutos, 32, encendida"
+    QTest::newRow("es") << "es_ES"
+                        << "La hora en notación binaria ..."
+                        << "Estilo"
+                        << "minutos, 32, encendida"
                         << "Cancelar";
 }
 
@@ -241,9 +257,9 @@ void LanguagesTest::translatedLanguage()
     // Every English text that the file translates shows translated, in the same place.
     const Session &english = englishSession();
     int translated = 0;
-    for (const auto &[englishTexts, texts] : {std::pair{&english.window, &session.window},
-                                              std::pair{&english.howToRead, &session.howToRead},
-                                              std::pair{&english.about, &session.about}}) {
+    for (const auto &[englishTexts, texts] :
+         {std::pair{&english.window, &session.window}, std::pair{&english.howToRead, &session.howToRead},
+          std::pair{&english.about, &session.about}}) {
         QCOMPARE(texts->size(), englishTexts->size());
         for (qsizetype i = 0; i < texts->size(); ++i) {
             const auto &[place, englishText] = englishTexts->at(i);
@@ -251,18 +267,23 @@ void LanguagesTest::translatedLanguage()
             const QStringList expected = catalogue.translationsOf(englishText);
             if (expected.isEmpty())
                 continue;
-            QVERIFY2(expected.contains(texts->at(i).second),
-                     qPrintable(QStringLiteral("%1: \"%2\" for \"%3\"").arg(place, texts->at(i).second, englishText)));
+            QVERIFY2(
+                expected.contains(texts->at(i).second),
+                qPrintable(
+                    QStringLiteral("%1: \"%2\" for \"%3\"").arg(place, texts->at(i).second, englishText)));
             ++translated;
         }
     }
     // The menus, tooltips, lamp and panel names, About labels and explanations: 86 texts today.
     QVERIFY2(translated >= 80, qPrintable(QString::number(translated)));
 
-    const QString description = catalogue.translationsOf(QStringLiteral(
-        "A desktop binary clock: shows the local time in one of five binary notations.\n"
-        "Without options it opens its window. Qt's own options, such as -platform and\n"
-        "-style, are passed on to Qt.")).value(0);
+    const QString description =
+        catalogue
+            .translationsOf(QStringLiteral(
+                "A desktop binary clock: shows the local time in one of five binary notations.\n"
+                "Without options it opens its window. Qt's own options, such as -platform and\n"
+                "-style, are passed on to Qt."))
+            .value(0);
     QVERIFY(!description.isEmpty());
     QVERIFY2(session.help.contains(description), qPrintable(session.help));
     // Qt's own lines of the help ("Usage:", "Options:") come from Qt's translation.

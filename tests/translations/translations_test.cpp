@@ -96,7 +96,8 @@ void TranslationsTest::everySourceTextIsInTheFile()
         QVERIFY(read.open(QIODevice::ReadOnly));
         *text = read.readAll();
     }
-    QVERIFY2(committedText == updatedText, "the file differs from what scripts/update-translations makes of it");
+    QVERIFY2(committedText == updatedText,
+             "the file differs from what scripts/update-translations makes of it");
 }
 
 void TranslationsTest::everyEntryIsTranslated_data()

@@ -95,6 +95,8 @@ private slots:
     void startsFromTheUnpackedZipAlone();
     void stayOnTopMakesTheWindowTopmost();
     void startWithDesktopSetsTheRunValue();
+    void startsInTheUsersLanguage_data();
+    void startsInTheUsersLanguage();
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {},
@@ -413,6 +415,24 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
     QTRY_VERIFY_WITH_TIMEOUT(runValue().contains(QStringLiteral("zentiq.exe\"")), WindowTimeoutMs);
     QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, 3, WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT(runValue().isEmpty(), WindowTimeoutMs);
+}
+
+void WineEndToEndTest::startsInTheUsersLanguage_data()
+{
+    // Wine gives a Windows program the user's languages from the locale it runs in.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("German") << "de_DE.UTF-8" << "Die Uhrzeit in Binärdarstellung ...";
+    QTest::newRow("Spanish") << "es_ES.UTF-8" << "La hora en notación binaria ...";
+    QTest::newRow("English") << "en_US.UTF-8" << Caption;
+}
+
+void WineEndToEndTest::startsInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, caption);
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}, {}, {{QStringLiteral("LANG"), locale}}));
+    QVERIFY2(waitForWindow(caption), qPrintable(QStringLiteral("no window captioned \"%1\"").arg(caption)));
 }
 
 QTEST_MAIN(WineEndToEndTest)
