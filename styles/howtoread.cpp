@@ -92,11 +92,12 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
                      .arg(weightSum(twelveHourValue(hour), 8),
                           hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"))
               << plainLine(HowToRead::tr("Minutes"), minute, 32)
-              << HowToRead::tr("Seconds: twelves %1, so %2 × 12 = %3; ring: %4 lit; %3 + %4 = %5")
+              //: %n is the number of lit ring lamps, 0 to 11.
+              << HowToRead::tr("Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4", nullptr,
+                               ringLit)
                      .arg(weightSum(seconds.twelves, 4))
                      .arg(seconds.twelves)
                      .arg(12 * seconds.twelves)
-                     .arg(ringLit)
                      .arg(second);
         break;
     }

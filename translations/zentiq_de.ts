@@ -15,6 +15,10 @@
         <source>Could not remove &quot;%1&quot;: %2</source>
         <translation>„%1“ konnte nicht entfernt werden: %2</translation>
     </message>
+    <message>
+        <source>Show the time of day in binary notation</source>
+        <translation>Die Uhrzeit in Binärdarstellung anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -126,10 +130,6 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
         <translation>Stunden: %1, %2</translation>
     </message>
     <message>
-        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %4 lit; %3 + %4 = %5</source>
-        <translation>Sekunden: Zwölfer %1, also %2 × 12 = %3; Ring: %4 an; %3 + %4 = %5</translation>
-    </message>
-    <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
         <translation>Stil #5, Symbole: Jede Reihe ist eine Binärzahl, deren Spalten von links 32, 16, 8, 4, 2 und 1 wert sind; ein leuchtendes Symbol zählt seinen Wert. Ringe stehen für die Stunden, Kreuze für die Minuten und Quadrate für die Sekunden.</translation>
     </message>
@@ -148,6 +148,14 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     <message>
         <source>The clock shows no notation now: choose one in the Style menu.</source>
         <translation>Die Uhr zeigt gerade keine Darstellung: Wählen Sie eine im Menü „Stil“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
+        <extracomment>%n is the number of lit ring lamps, 0 to 11.</extracomment>
+        <translation>
+            <numerusform>Sekunden: Zwölfer %1, also %2 × 12 = %3; Ring: %n Lampe an; %3 + %n = %4</numerusform>
+            <numerusform>Sekunden: Zwölfer %1, also %2 × 12 = %3; Ring: %n Lampen an; %3 + %n = %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

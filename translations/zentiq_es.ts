@@ -15,6 +15,10 @@
         <source>Could not remove &quot;%1&quot;: %2</source>
         <translation>No se pudo eliminar «%1»: %2</translation>
     </message>
+    <message>
+        <source>Show the time of day in binary notation</source>
+        <translation>Mostrar la hora del día en notación binaria</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -126,10 +130,6 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
         <translation>Horas: %1, %2</translation>
     </message>
     <message>
-        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %4 lit; %3 + %4 = %5</source>
-        <translation>Segundos: docenas %1, así que %2 × 12 = %3; luces encendidas en el anillo: %4; %3 + %4 = %5</translation>
-    </message>
-    <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
         <translation>Estilo #5, símbolos: cada fila es un número en binario, cuyas columnas valen 32, 16, 8, 4, 2 y 1 de izquierda a derecha; cada símbolo encendido suma su valor. Los anillos representan las horas, las cruces los minutos y los cuadrados los segundos.</translation>
     </message>
@@ -148,6 +148,14 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     <message>
         <source>The clock shows no notation now: choose one in the Style menu.</source>
         <translation>El reloj no muestra ahora ninguna notación: elija una en el menú Estilo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
+        <extracomment>%n is the number of lit ring lamps, 0 to 11.</extracomment>
+        <translation>
+            <numerusform>Segundos: docenas %1, así que %2 × 12 = %3; anillo: %n luz encendida; %3 + %n = %4</numerusform>
+            <numerusform>Segundos: docenas %1, así que %2 × 12 = %3; anillo: %n luces encendidas; %3 + %n = %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

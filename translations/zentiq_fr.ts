@@ -15,6 +15,10 @@
         <source>Could not remove &quot;%1&quot;: %2</source>
         <translation>Impossible de supprimer « %1 » : %2</translation>
     </message>
+    <message>
+        <source>Show the time of day in binary notation</source>
+        <translation>Afficher l&apos;heure en notation binaire</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -126,10 +130,6 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
         <translation>Heures : %1, %2</translation>
     </message>
     <message>
-        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %4 lit; %3 + %4 = %5</source>
-        <translation>Secondes : douzaines %1, donc %2 × 12 = %3 ; anneau : %4 allumée(s) ; %3 + %4 = %5</translation>
-    </message>
-    <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
         <translation>Style n° 5, symboles : chaque rangée donne un nombre en binaire, ses colonnes valant 32, 16, 8, 4, 2 et 1 de gauche à droite, chaque symbole allumé comptant pour sa valeur. Les cercles représentent les heures, les croix les minutes et les carrés les secondes.</translation>
     </message>
@@ -148,6 +148,14 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     <message>
         <source>The clock shows no notation now: choose one in the Style menu.</source>
         <translation>L&apos;horloge n&apos;affiche actuellement aucune notation : choisissez-en une dans le menu Style.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
+        <extracomment>%n is the number of lit ring lamps, 0 to 11.</extracomment>
+        <translation>
+            <numerusform>Secondes : douzaines %1, donc %2 × 12 = %3 ; anneau : %n allumée ; %3 + %n = %4</numerusform>
+            <numerusform>Secondes : douzaines %1, donc %2 × 12 = %3 ; anneau : %n allumées ; %3 + %n = %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -68,12 +68,14 @@ QByteArray autostartEntryText(const QString &appId, const QString &program, bool
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Zentiq\n"
-                          "Comment=Show the time of day in binary notation\n"
+                          "Comment=%3\n"
                           "Exec=%1\n"
                           "Icon=%2\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(entryValue(exec), entryValue(appId))
+        .arg(entryValue(exec), entryValue(appId),
+             // Desktops list the entry among the programs that start with the session.
+             entryValue(QCoreApplication::translate("Autostart", "Show the time of day in binary notation")))
         .toUtf8();
 }
 

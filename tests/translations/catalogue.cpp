@@ -8,7 +8,7 @@ QStringList Catalogue::translationsOf(const QString &source) const
     QStringList found;
     for (const CatalogueEntry &entry : entries) {
         if (entry.source == source)
-            found << entry.translation;
+            found << entry.translations;
     }
     return found;
 }
@@ -24,6 +24,7 @@ Catalogue readCatalogue(const QString &path)
     QXmlStreamReader xml(&file);
     QString context;
     CatalogueEntry entry;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == u"message")
@@ -34,14 +35,17 @@ Catalogue readCatalogue(const QString &path)
             catalogue.language = xml.attributes().value(QStringLiteral("language")).toString();
         else if (xml.name() == u"name")
             context = xml.readElementText();
-        else if (xml.name() == u"message")
+        else if (xml.name() == u"message") {
             entry = {context, {}, {}, {}};
-        else if (xml.name() == u"source")
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        } else if (xml.name() == u"source")
             entry.source = xml.readElementText();
         else if (xml.name() == u"translation") {
             entry.type = xml.attributes().value(QStringLiteral("type")).toString();
-            entry.translation = xml.readElementText();
-        }
+            if (!numerus)
+                entry.translations = {xml.readElementText()};
+        } else if (xml.name() == u"numerusform")
+            entry.translations << xml.readElementText();
     }
     if (xml.hasError())
         catalogue.error = xml.errorString();

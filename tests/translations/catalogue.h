@@ -8,7 +8,9 @@ struct CatalogueEntry
 {
     QString context;
     QString source;
-    QString translation;
+    // The translation; for a text that depends on a number (%n), one form for each plural
+    // form of the language.
+    QStringList translations;
     QString type; // "" for a finished entry; "unfinished", "vanished", "obsolete"
 };
 

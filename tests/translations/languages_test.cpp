@@ -205,22 +205,28 @@ void LanguagesTest::translatedLanguage_data()
     QTest::addColumn<QString>("styleMenu");
     QTest::addColumn<QString>("minuteLamp");
     QTest::addColumn<QString>("qtCancel"); // Qt's own text for a message box's Cancel button
+    // The explanation of the seconds of style 4, whose words follow the number of lit lamps.
+    QTest::addColumn<QString>("ringLine");
 
     QTest::newRow("de") << "de_DE"
                         << "Die Uhrzeit in Binärdarstellung ..."
                         << "Stil"
                         << "Minuten, 32, an"
-                        << "Abbrechen";
+                        << "Abbrechen"
+                        << "Sekunden: Zwölfer 4 = 4, also 4 × 12 = 48; Ring: 8 Lampen an; 48 + 8 = 56";
     QTest::newRow("fr") << "fr_FR"
                         << "L'heure en notation binaire ..."
                         << "Style"
                         << "minutes, 32, allumée"
-                        << "Annuler";
-    QTest::newRow("es") << "es_ES"
-                        << "La hora en notación binaria ..."
-                        << "Estilo"
-                        << "minutos, 32, encendida"
-                        << "Cancelar";
+                        << "Annuler"
+                        << "Secondes : douzaines 4 = 4, donc 4 × 12 = 48 ; anneau : 8 allumées ; 48 + 8 = 56";
+    QTest::newRow("es")
+        << "es_ES"
+        << "La hora en notación binaria ..."
+        << "Estilo"
+        << "minutos, 32, encendida"
+        << "Cancelar"
+        << "Segundos: docenas 4 = 4, así que 4 × 12 = 48; anillo: 8 luces encendidas; 48 + 8 = 56";
 }
 
 void LanguagesTest::translatedLanguage()
@@ -230,6 +236,7 @@ void LanguagesTest::translatedLanguage()
     QFETCH(QString, styleMenu);
     QFETCH(QString, minuteLamp);
     QFETCH(QString, qtCancel);
+    QFETCH(QString, ringLine);
     const QString language = locale.section(u'_', 0, 0);
     const Catalogue catalogue = readCatalogue(QStringLiteral(":/translations/zentiq_%1.ts").arg(language));
     QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
@@ -250,6 +257,8 @@ void LanguagesTest::translatedLanguage()
     QCOMPARE(shown(session.window, QStringLiteral("frmDigitaleUhrForm title")), caption);
     QCOMPARE(shown(session.window, QStringLiteral("mnuFile title")), styleMenu);
     QCOMPARE(session.minuteLamp, minuteLamp);
+    QVERIFY2(session.howToRead.contains(ShownText(QStringLiteral("txtHowToRead line"), ringLine)),
+             qPrintable(ringLine));
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), qtCancel);

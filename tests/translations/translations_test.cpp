@@ -18,10 +18,10 @@ QStringList translationFiles()
     return QDir(TranslationsFolder).entryList({QStringLiteral("zentiq_*.ts")}, QDir::Files, QDir::Name);
 }
 
-// "%1", "%2", ... in a text, each once, sorted.
+// "%1", "%2", ... and "%n" in a text, each once, sorted.
 QStringList placeholders(const QString &text)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9n]"));
     QStringList found;
     for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
         found << match.captured();
@@ -79,7 +79,7 @@ void TranslationsTest::everySourceTextIsInTheFile()
     QVERIFY2(updated.error.isEmpty(), qPrintable(updated.error));
     QStringList missing;
     for (const CatalogueEntry &entry : updated.entries) {
-        if (entry.type == u"unfinished" && entry.translation.isEmpty())
+        if (entry.type == u"unfinished" && entry.translations.join(QString()).isEmpty())
             missing << entry.context + QStringLiteral(": ") + entry.source;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("texts of the sources missing in %1 (run "
@@ -116,10 +116,14 @@ void TranslationsTest::everyEntryIsTranslated()
         const QString where = entry.context + QStringLiteral(": ") + entry.source;
         if (!entry.type.isEmpty())
             faults << QStringLiteral("%1 entry: %2").arg(entry.type, where);
-        else if (entry.translation.trimmed().isEmpty())
-            faults << QStringLiteral("empty translation: %1").arg(where);
-        else if (placeholders(entry.translation) != placeholders(entry.source))
-            faults << QStringLiteral("placeholders differ: %1 -> %2").arg(where, entry.translation);
+        if (entry.translations.isEmpty())
+            faults << QStringLiteral("no translation: %1").arg(where);
+        for (const QString &translation : entry.translations) {
+            if (translation.trimmed().isEmpty())
+                faults << QStringLiteral("empty translation: %1").arg(where);
+            else if (placeholders(translation) != placeholders(entry.source))
+                faults << QStringLiteral("placeholders differ: %1 -> %2").arg(where, translation);
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
