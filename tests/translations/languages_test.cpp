@@ -20,8 +20,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <optional>
-
 namespace {
 
 // A text and where it shows, as "frmAbout/Label3 text".
@@ -86,7 +84,7 @@ QString describe(const QWidget *widget)
 }
 
 // The controls whose text is wider than the room it has: a label wider than its own box, one
-// that runs past its parent or into a sibling control, a push button whose icon and text
+// that runs past its parent or into a control to its right, a push button whose icon and text
 // outgrow its face, and menu bar items pushed out of the bar or under its corner.
 QStringList clippedControls(const QWidget *window)
 {
@@ -140,8 +138,10 @@ Session runSession()
     ClockWindowFixture fixture;
     TfrmDigitaleUhrForm &window = fixture.window();
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        session.clipped << QStringLiteral("the window was never shown");
         return session;
+    }
     fixture.tickAt(12, 34, 56);
     // Each notation on its own, the window fitted to it, then all five.
     for (const char *command :
