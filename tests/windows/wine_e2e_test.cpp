@@ -409,6 +409,8 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
     const qulonglong window = waitForWindow(Caption);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
+    // Wine names the window before the program has laid it out; a key pressed before that is lost.
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
 
     // From the bottom of the context menu: "About", "How to read the clock", "Start with the desktop".
     QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, 3, WindowTimeoutMs));
