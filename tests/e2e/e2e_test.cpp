@@ -79,7 +79,6 @@ private:
     bool launchClock();
     // Starts the command (program and arguments) in that environment, without waiting.
     bool launch(QStringList command, const QProcessEnvironment &env, const QString &workingFolder = {});
-    qulonglong waitForWindow(const QString &title) const;
     // Closes every message box of the clock's, as a user would, until the condition holds.
     int answerMessagesUntil(const std::function<bool()> &condition);
     void closeClock(qulonglong window);
@@ -112,7 +111,7 @@ void EndToEndTest::cleanup()
 
 qulonglong EndToEndTest::startClock()
 {
-    return launchClock() ? waitForWindow(Caption) : 0;
+    return launchClock() ? m_session->waitForWindow(Caption, WindowTimeoutMs) : 0;
 }
 
 bool EndToEndTest::launchClock()
@@ -130,16 +129,6 @@ bool EndToEndTest::launch(QStringList command, const QProcessEnvironment &env, c
     m_clock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_clock->start(command.takeFirst(), command);
     return m_clock->waitForStarted(5000);
-}
-
-qulonglong EndToEndTest::waitForWindow(const QString &title) const
-{
-    qulonglong window = 0;
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window = m_session->findWindow(title)) && waited.elapsed() < WindowTimeoutMs)
-        QTest::qWait(50);
-    return window;
 }
 
 void EndToEndTest::closeClock(qulonglong window)
@@ -353,11 +342,11 @@ void EndToEndTest::readOnlySettingsStillShowTheClock()
     QVERIFY(launch(command, env, home));
 
     // The one message comes before the window; answering it lets the clock show.
-    const qulonglong message = waitForWindow(QStringLiteral("Zentiq"));
+    const qulonglong message = m_session->waitForWindow(QStringLiteral("Zentiq"), WindowTimeoutMs);
     QVERIFY2(message, "no message about the settings file");
     m_session->run(QStringLiteral("wmctrl"),
                    {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(message)});
-    const qulonglong window = waitForWindow(Caption);
+    const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
     const int menuBarHeight = m_session->clientGeometry(window).height() - 120;
@@ -484,7 +473,7 @@ void EndToEndTest::startsInTheUsersLanguage()
         env.insert(QStringLiteral("LANGUAGE"), language);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
     QVERIFY(launch({clockProgram()}, env));
-    const qulonglong window = waitForWindow(caption);
+    const qulonglong window = m_session->waitForWindow(caption, WindowTimeoutMs);
     QVERIFY2(window, qPrintable(QStringLiteral("no window captioned \"%1\"").arg(caption)));
     closeClock(window);
 }

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -117,6 +118,16 @@ qulonglong XSession::findWindow(const QString &title) const
             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
     const QStringList lines = ids.split(u'\n', Qt::SkipEmptyParts);
     return lines.isEmpty() ? 0 : lines.first().toULongLong();
+}
+
+qulonglong XSession::waitForWindow(const QString &title, int timeoutMs) const
+{
+    qulonglong window = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window = findWindow(title)) && waited.elapsed() < timeoutMs)
+        QTest::qWait(50);
+    return window;
 }
 
 QRect XSession::clientGeometry(qulonglong window) const

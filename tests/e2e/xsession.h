@@ -30,6 +30,8 @@ public:
 
     // The first mapped window whose title is exactly the given one; 0 if none.
     qulonglong findWindow(const QString &title) const;
+    // The same, waiting for it at most the timeout; 0 if none came.
+    qulonglong waitForWindow(const QString &title, int timeoutMs) const;
     // The window's client area in screen coordinates.
     QRect clientGeometry(qulonglong window) const;
     // The window's outer corner, frame included.

@@ -101,7 +101,6 @@ private slots:
 private:
     std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {},
                                     const QList<std::pair<QString, QString>> &variables = {});
-    qulonglong waitForWindow(const QString &title) const;
     // The window's client area below its menu bar, whose height is the client's less the panels'.
     QImage panelArea(qulonglong window, int panelsHeight) const;
     // The client area once it has kept the same place and size for a second.
@@ -159,16 +158,6 @@ std::unique_ptr<QProcess> WineEndToEndTest::start(const QStringList &command, co
     return program;
 }
 
-qulonglong WineEndToEndTest::waitForWindow(const QString &title) const
-{
-    qulonglong window = 0;
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window = m_session->findWindow(title)) && waited.elapsed() < WindowTimeoutMs)
-        QTest::qWait(100);
-    return window;
-}
-
 QImage WineEndToEndTest::panelArea(qulonglong window, int panelsHeight) const
 {
     // From the screen: Wine draws its windows' content where grabbing the window alone finds none.
@@ -215,7 +204,7 @@ void WineEndToEndTest::showsStoredStyleAndStoresPositionOnClose()
 {
     writeWindowsSettings("[Common]\r\nStyle=3\r\n");
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
-    const qulonglong window = waitForWindow(Caption);
+    const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
     // Style 3 alone: its panel is 168 wide.
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 168, WindowTimeoutMs);
@@ -262,7 +251,7 @@ void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
     linuxSettings.close();
     m_programs.push_back(start({QStringLiteral(ZENTIQ_EXECUTABLE)}, FixedTime,
                                {{QStringLiteral("XDG_CONFIG_HOME"), linuxConfig.path()}}));
-    const qulonglong onLinux = waitForWindow(Caption);
+    const qulonglong onLinux = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(onLinux, "the Linux program showed no window with the caption");
     // Drawn once two pictures in a row agree and show lit and unlit lamps.
     QImage linuxPixels;
@@ -282,7 +271,7 @@ void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
 
     writeWindowsSettings(settings);
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}, FixedTime));
-    const qulonglong windows = waitForWindow(Caption);
+    const qulonglong windows = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(windows, "zentiq.exe showed no window with the caption");
     QImage windowsPixels;
     waited.restart();
@@ -301,7 +290,7 @@ void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
 void WineEndToEndTest::styleCommandResizesTheWindow()
 {
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
-    const qulonglong window = waitForWindow(Caption);
+    const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
 
@@ -324,7 +313,7 @@ void WineEndToEndTest::versionReadFromItsOwnResource()
     // Wine gives a program started from Linux no console and no standard handles that Windows
     // would report, so the answer comes in a message box, as from Explorer.
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram(), QStringLiteral("--version")}));
-    const qulonglong box = waitForWindow(QStringLiteral("Zentiq"));
+    const qulonglong box = m_session->waitForWindow(QStringLiteral("Zentiq"), WindowTimeoutMs);
     QVERIFY2(box, "--version showed no message box");
     m_session->run(QStringLiteral("xdotool"),
                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(box)});
@@ -370,7 +359,7 @@ void WineEndToEndTest::startsFromTheUnpackedZipAlone()
 
     // Nothing beside it but the files above: no DLL of Qt or of the compiler's runtime.
     m_programs.push_back(start({QStringLiteral("wine"), program}));
-    const qulonglong window = waitForWindow(Caption);
+    const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(window, "zentiq.exe from the zip showed no window with the caption");
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
 }
@@ -378,7 +367,7 @@ void WineEndToEndTest::startsFromTheUnpackedZipAlone()
 void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
 {
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
-    qulonglong window = waitForWindow(Caption);
+    qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
     const QRect client = m_session->clientGeometry(window);
@@ -387,7 +376,8 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
     // From the bottom of the context menu: "About", "How to read the clock", "Start with the
     // desktop", "Stay on top". Wine shows a topmost window to the window manager as kept above.
     QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, 4, WindowTimeoutMs));
-    QTRY_VERIFY_WITH_TIMEOUT((window = waitForWindow(Caption)) && m_session->keptAbove(window),
+    QTRY_VERIFY_WITH_TIMEOUT((window = m_session->waitForWindow(Caption, WindowTimeoutMs)) &&
+                                 m_session->keptAbove(window),
                              WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("StayOnTop=1\r\n"), WindowTimeoutMs);
@@ -407,7 +397,7 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
     };
     QVERIFY(runValue().isEmpty());
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
-    const qulonglong window = waitForWindow(Caption);
+    const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
     // Wine names the window before the program has laid it out; a key pressed before that is lost.
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
@@ -424,8 +414,10 @@ void WineEndToEndTest::startsInTheUsersLanguage_data()
     // Wine gives a Windows program the user's languages from the locale it runs in.
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("German") << "de_DE.UTF-8" << "Die Uhrzeit in Binärdarstellung ...";
-    QTest::newRow("Spanish") << "es_ES.UTF-8" << "La hora en notación binaria ...";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "Die Uhrzeit in Binärdarstellung ...";
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << "La hora en notación binaria ...";
     QTest::newRow("English") << "en_US.UTF-8" << Caption;
 }
 
@@ -433,8 +425,10 @@ void WineEndToEndTest::startsInTheUsersLanguage()
 {
     QFETCH(QString, locale);
     QFETCH(QString, caption);
-    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}, {}, {{QStringLiteral("LANG"), locale}}));
-    QVERIFY2(waitForWindow(caption), qPrintable(QStringLiteral("no window captioned \"%1\"").arg(caption)));
+    m_programs.push_back(
+        start({QStringLiteral("wine"), windowsProgram()}, {}, {{QStringLiteral("LANG"), locale}}));
+    QVERIFY2(m_session->waitForWindow(caption, WindowTimeoutMs),
+             qPrintable(QStringLiteral("no window captioned \"%1\"").arg(caption)));
 }
 
 QTEST_MAIN(WineEndToEndTest)
