@@ -73,7 +73,7 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
       m_services(std::move(services))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    //: The dialog's title, followed by the program's name.
+    //: The dialog's own title, which the About command completes as "About %1".
     setWindowTitle(tr("About"));
     setFixedSize(505, 215);
     setSizeGripEnabled(false);
@@ -175,6 +175,7 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
 void runAboutCommand(QWidget *mainWindow, const AboutServices &services)
 {
     const auto dialog = std::make_unique<TfrmAbout>(mainWindow, services);
-    dialog->setWindowTitle(dialog->windowTitle() + QLatin1Char(' ') + ProgramName);
+    //: The About dialog's title; %1 is the program's name.
+    dialog->setWindowTitle(TfrmAbout::tr("About %1").arg(ProgramName));
     dialog->exec();
 }

@@ -109,7 +109,9 @@ void TfrmDigitaleUhrForm::createMenu()
     auto *rightBar = new QMenuBar(menuBar());
     rightBar->setObjectName(QStringLiteral("mnuRightBar"));
     rightBar->setNativeMenuBar(false);
-    rightBar->addAction(tr("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
+    //: Beside "Style" in the menu bar of a window that may be as narrow as 165 pixels: the
+    //: shorter the better. The context menu's "About" has room for more.
+    rightBar->addAction(tr("About", "menu bar"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
         ->setObjectName(QStringLiteral("mnuAbout"));
     menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
 

@@ -131,7 +131,9 @@ QString missingDisplayMessage(const QList<QByteArray> &arguments, const QProcess
                "%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a "
                "running X display")
         .arg(QString::fromLocal8Bit(program.mid(program.lastIndexOf('/') + 1)),
-             reasons.join(QStringLiteral("; ")));
+             //: Stands between two reasons in "no display found (%2)", as in "DISPLAY is not set;
+             //: XDG_RUNTIME_DIR is not set".
+             reasons.join(DisplayCheck::tr("; ")));
 #else
     Q_UNUSED(arguments);
     Q_UNUSED(environment);

@@ -18,10 +18,15 @@ public:
     explicit HowToReadWindow(QWidget *clock);
 
     // Shows the explanation of the panels at the time; the text is replaced only when it changes,
-    // so a selection survives the ticks that change nothing it explains.
+    // so a selection survives the ticks that change nothing it explains. Other panels make the
+    // window as tall as their whole explanation needs (within the screen).
     void showReading(PanelSet panels, const TimeOfDay &time);
     QString text() const;
 
 private:
+    void fitHeightToText();
+
     QPlainTextEdit *m_text;
+    QString m_reading;     // the text last shown
+    PanelSet m_panels = 0; // the panels it explains
 };

@@ -4,6 +4,7 @@
 #include "styles/style4panel.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -22,12 +23,26 @@ QString bcdLine(const QString &field, int value)
 
 QString plainLine(const QString &field, int value, int highestWeight)
 {
-    return QStringLiteral("%1: %2").arg(field, weightSum(value, highestWeight));
+    //: A line of the explanation: %1 is a field, as "Minutes"; %2 its lit weights and their sum,
+    //: as "32 + 2 = 34".
+    return HowToRead::tr("%1: %2").arg(field, weightSum(value, highestWeight));
 }
 
 QString textLine(const QString &field, int value)
 {
-    return QStringLiteral("%1: %2 = %3").arg(field, ByteToBinText(value), weightSum(value, 128));
+    //: A line of the explanation: %1 is a field, as "Minutes"; %2 its eight binary digits, as
+    //: "00100010"; %3 the weights of its ones and their sum, as "32 + 2 = 34".
+    return HowToRead::tr("%1: %2 = %3").arg(field, ByteToBinText(value), weightSum(value, 128));
+}
+
+// A sum such as "32 + 2 = 34" or "4 × 12 = 48" is read as one thing, so the window wraps before
+// or after it but never inside: the spaces around its signs become non-breaking, whatever the
+// language's text around them.
+QString keepSumsTogether(QString line)
+{
+    static const QRegularExpression spaceInSum(
+        QStringLiteral("(?<=[0-9+=×]) (?=[+=×])|(?<=[+=×]) (?=[0-9])"));
+    return line.replace(spaceInSum, QStringLiteral("\u00A0"));
 }
 
 } // namespace
@@ -51,15 +66,15 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
     switch (panel) {
     case 1:
         lines << HowToRead::tr(
-                     "Style #1, decimal digits in binary: each column of round lamps is one digit of "
-                     "the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From "
-                     "the left the columns are the tens and ones of the hours, minutes and seconds.")
-              //: Completes "Tens of %1: ..."
-              << bcdLine(HowToRead::tr("hours"), hour)
-              //: Completes "Tens of %1: ..."
-              << bcdLine(HowToRead::tr("minutes"), minute)
-              //: Completes "Tens of %1: ..."
-              << bcdLine(HowToRead::tr("seconds"), second);
+            "Style #1, decimal digits in binary: each column of round lamps is one digit of "
+            "the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From "
+            "the left the columns are the tens and ones of the hours, minutes and seconds.");
+        //: Completes "Tens of %1: ..."
+        lines << bcdLine(HowToRead::tr("hours"), hour);
+        //: Completes "Tens of %1: ..."
+        lines << bcdLine(HowToRead::tr("minutes"), minute);
+        //: Completes "Tens of %1: ..."
+        lines << bcdLine(HowToRead::tr("seconds"), second);
         break;
     case 2:
         lines << HowToRead::tr(
@@ -92,7 +107,7 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
                      .arg(weightSum(twelveHourValue(hour), 8),
                           hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"))
               << plainLine(HowToRead::tr("Minutes"), minute, 32)
-              //: %n is the number of lit ring lamps, 0 to 11.
+              //: %n is the number of lit ring lamps, 0 to 12.
               << HowToRead::tr("Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4", nullptr,
                                ringLit)
                      .arg(weightSum(seconds.twelves, 4))
@@ -113,6 +128,8 @@ QString howToReadPanel(int panel, const TimeOfDay &time)
     default:
         break;
     }
+    for (QString &line : lines)
+        line = keepSumsTogether(line);
     return lines.join(u'\n');
 }
 

@@ -28,6 +28,16 @@ QImage transparentGlyph(const QImage &picture)
     return glyph;
 }
 
+// A lamp's field and weight, as the tooltip ("Minute, 32") and screen readers ("minutes, 32")
+// give them; the field alone for a lamp without a weight.
+QString withWeight(const QString &field, int weight)
+{
+    if (!weight)
+        return field;
+    //: A lamp's field and weight, as "Minute, 32" in its tooltip or "minutes, 32" for screen readers.
+    return QCoreApplication::translate("LampButton", "%1, %2").arg(field, decimalText(weight));
+}
+
 } // namespace
 
 LampGlyph::LampGlyph(const QString &designPath) : LampGlyph(readPicture(designPath), designPath) {}
@@ -97,17 +107,14 @@ void LampButton::setMeaning(const LampField *field, int weight)
 {
     m_field = field;
     m_weight = weight;
-    const QString caption = field->translatedCaption();
-    setToolTip(weight ? caption + QStringLiteral(", ") + decimalText(weight) : caption);
+    setToolTip(withWeight(field->translatedCaption(), weight));
 }
 
 QString LampButton::spokenText() const
 {
     if (!m_field)
         return QString();
-    QString text = m_field->translatedSpoken();
-    if (m_weight)
-        text += QStringLiteral(", ") + decimalText(m_weight);
+    const QString text = withWeight(m_field->translatedSpoken(), m_weight);
     if (m_lit) {
         //: A screen reader's words for a lit lamp; %1 is its field and weight, as "minutes, 32".
         return QCoreApplication::translate("LampButton", "%1, on").arg(text);

@@ -1,26 +1,64 @@
 #include "translations/languages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 
 namespace {
 
 // Where the build puts the compiled translations (translations/CMakeLists.txt).
 const QString ResourceFolder = QStringLiteral(":/i18n");
+const QString FilePrefix = QStringLiteral("zentiq_");
 
 } // namespace
 
+QString chooseTranslation(const QStringList &uiLanguages, const QStringList &available)
+{
+    for (const QString &uiLanguage : uiLanguages) {
+        const QLocale wanted(uiLanguage);
+        if (wanted.language() == QLocale::C)
+            continue;
+        if (wanted.language() == QLocale::English)
+            return QString();
+        QString sameScript;
+        for (const QString &name : available) {
+            const QLocale offered(name);
+            if (offered.language() != wanted.language() || offered.script() != wanted.script())
+                continue;
+            if (offered.territory() == wanted.territory() || !name.contains(u'_'))
+                return name;
+            if (sameScript.isEmpty())
+                sameScript = name;
+        }
+        if (!sameScript.isEmpty())
+            return sameScript;
+    }
+    return QString();
+}
+
+QStringList builtInTranslations()
+{
+    QStringList names;
+    for (const QString &file :
+         QDir(ResourceFolder).entryList({FilePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        names << file.mid(FilePrefix.size()).chopped(3);
+    return names;
+}
+
 Translations::Translations(const QLocale &locale)
 {
-    auto own = std::make_unique<QTranslator>();
-    if (!own->load(locale, QStringLiteral("zentiq"), QStringLiteral("_"), ResourceFolder))
+    const QString chosen = chooseTranslation(locale.uiLanguages(), builtInTranslations());
+    if (chosen.isEmpty())
         return;
-    const QLocale language(own->language());
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(FilePrefix + chosen, ResourceFolder))
+        return;
+    m_language = chosen;
     m_translators.push_back(std::move(own));
     // A Windows program has no Qt installed beside it and carries Qt's translations itself.
     for (const QString &folder : {ResourceFolder, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
         auto qt = std::make_unique<QTranslator>();
-        if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        if (qt->load(QLocale(chosen), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
             m_translators.push_back(std::move(qt));
             break;
         }
@@ -35,6 +73,5 @@ void Translations::install() const
 
 QString Translations::language() const
 {
-    return m_translators.empty() ? QString()
-                                 : QLocale(m_translators.front()->language()).name().section(u'_', 0, 0);
+    return m_language;
 }

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Show the time of day in binary notation</source>
-        <translation>Die Uhrzeit in Binärdarstellung anzeigen</translation>
+        <translation>Uhrzeit in Binärdarstellung anzeigen</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1: %2 Versuchen Sie &apos;%1 --help&apos;.</translation>
+        <translation>%1: %2 Weitere Informationen mit „%1 --help“.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -71,6 +71,11 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
         <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
         <translation>%1: keine Anzeige gefunden (%2); starten Sie das Programm in einer Desktop-Sitzung oder setzen Sie DISPLAY auf eine laufende X-Anzeige</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Stands between two reasons in &quot;no display found (%2)&quot;, as in &quot;DISPLAY is not set; XDG_RUNTIME_DIR is not set&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>HowToRead</name>
@@ -84,10 +89,11 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
-        <translation>Stil #1, Dezimalziffern in Binärdarstellung: Jede Spalte runder Lampen zeigt eine Ziffer der Uhrzeit, die Summe ihrer leuchtenden Lampen, die von oben 8, 4, 2 und 1 wert sind. Von links zeigen die Spalten die Zehner und Einer der Stunden, Minuten und Sekunden.</translation>
+        <translation>Stil 1, binär codierte Dezimalziffern: Jede Spalte runder Lampen zeigt eine Ziffer der Uhrzeit, die Summe ihrer leuchtenden Lampen, die von oben 8, 4, 2 und 1 wert sind. Von links zeigen die Spalten die Zehner und Einer der Stunden, Minuten und Sekunden.</translation>
     </message>
     <message>
         <source>hours</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
         <translation>Stunden</translation>
     </message>
     <message>
@@ -102,7 +108,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Stil #2, reine Binärzahlen: Jede Reihe kleiner Lampen zeigt eine Zahl, die Summe ihrer leuchtenden Lampen, die von links 32, 16, 8, 4, 2 und 1 wert sind. Die Reihen zeigen Stunden, Minuten und Sekunden; die Zahl am Ende einer Reihe ist derselbe Wert im Dezimalsystem.</translation>
+        <translation>Stil 2, reine Binärzahlen: Jede Reihe kleiner Lampen zeigt eine Zahl, die Summe ihrer leuchtenden Lampen, die von links 32, 16, 8, 4, 2 und 1 wert sind. Die Reihen zeigen Stunden, Minuten und Sekunden; die Zahl am Ende einer Reihe ist derselbe Wert im Dezimalsystem.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -118,12 +124,12 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Stil #3, Binärtext: Jedes Feld schreibt eine Zahl mit acht Binärziffern, die von links 128, 64, 32, 16, 8, 4, 2 und 1 wert sind; eine 1 zählt ihren Wert. Die Felder zeigen Stunden, Minuten und Sekunden, jeweils mit ihrem Dezimalwert.</translation>
+        <translation>Stil 3, Binärtext: Jedes Feld schreibt eine Zahl mit acht Binärziffern, die von links 128, 64, 32, 16, 8, 4, 2 und 1 wert sind; eine 1 zählt ihren Wert. Die Felder zeigen Stunden, Minuten und Sekunden, jeweils mit ihrem Dezimalwert.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
         <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
-        <translation>Stil #4, Zwölfstundenanzeige: Die Lampen neben „Hour“ zeigen die Stunde von 1 bis 12, von oben 8, 4, 2 und 1 wert, und „AM“ (vormittags) oder „PM“ (nachmittags) die Tageshälfte. Die Lampen über „Minute“ zeigen die Minuten, von links 32 bis 1 wert. Die Sekunden zählen in Zwölfern: Die Lampen 4, 2 und 1 zeigen, wie viele Zwölfer vergangen sind, und der Ring lässt für jede weitere Sekunde eine Lampe leuchten.</translation>
+        <translation>Stil 4, Zwölfstundenanzeige: Die Lampen neben „Hour“ (von oben 8, 4, 2 und 1 wert) zeigen die Stunde von 1 bis 12, „AM“ (vor Mittag) oder „PM“ (ab Mittag) die Tageshälfte. Die Lampen über „Minute“ (von links 32 bis 1 wert) zeigen die Minuten. Die Sekunden werden in Zwölferschritten gezählt: Die Lampen 4, 2 und 1 zeigen, wie viele Zwölfer vergangen sind, und der Ring lässt für jede weitere Sekunde eine Lampe leuchten.</translation>
     </message>
     <message>
         <source>Hours: %1, %2</source>
@@ -131,7 +137,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
-        <translation>Stil #5, Symbole: Jede Reihe ist eine Binärzahl, deren Spalten von links 32, 16, 8, 4, 2 und 1 wert sind; ein leuchtendes Symbol zählt seinen Wert. Ringe stehen für die Stunden, Kreuze für die Minuten und Quadrate für die Sekunden.</translation>
+        <translation>Stil 5, Symbole: Jede Reihe ist eine Binärzahl, deren Spalten von links 32, 16, 8, 4, 2 und 1 wert sind; ein leuchtendes Symbol zählt seinen Wert. Ringe stehen für die Stunden, Kreuze für die Minuten und Quadrate für die Sekunden.</translation>
     </message>
     <message>
         <source>Hours (rings)</source>
@@ -151,18 +157,28 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message numerus="yes">
         <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
-        <extracomment>%n is the number of lit ring lamps, 0 to 11.</extracomment>
+        <extracomment>%n is the number of lit ring lamps, 0 to 12.</extracomment>
         <translation>
-            <numerusform>Sekunden: Zwölfer %1, also %2 × 12 = %3; Ring: %n Lampe an; %3 + %n = %4</numerusform>
-            <numerusform>Sekunden: Zwölfer %1, also %2 × 12 = %3; Ring: %n Lampen an; %3 + %n = %4</numerusform>
+            <numerusform>Sekunden: Zwölfer %1, also %2 × 12 = %3; Ring: %n&#xa0;Lampe leuchtet; %3 + %n = %4</numerusform>
+            <numerusform>Sekunden: Zwölfer %1, also %2 × 12 = %3; Ring: %n&#xa0;Lampen leuchten; %3 + %n = %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its lit weights and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its eight binary digits, as &quot;00100010&quot;; %3 the weights of its ones and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>
     <name>HowToReadWindow</name>
     <message>
         <source>How to read the clock</source>
-        <translation>So lesen Sie die Uhr ab</translation>
+        <translation>Anleitung zum Ablesen</translation>
     </message>
 </context>
 <context>
@@ -176,6 +192,11 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
         <source>%1, off</source>
         <extracomment>A screen reader&apos;s words for a dark lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
         <translation>%1, aus</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A lamp&apos;s field and weight, as &quot;Minute, 32&quot; in its tooltip or &quot;minutes, 32&quot; for screen readers.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -275,7 +296,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     <message>
         <source>AM</source>
         <extracomment>A screen reader&apos;s name of the lamp drawn as the letters AM.</extracomment>
-        <translation>vormittags (AM)</translation>
+        <translation>vor Mittag (AM)</translation>
     </message>
     <message>
         <source>PM: from noon on</source>
@@ -284,7 +305,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     <message>
         <source>PM</source>
         <extracomment>A screen reader&apos;s name of the lamp drawn as the letters PM.</extracomment>
-        <translation>nachmittags (PM)</translation>
+        <translation>ab Mittag (PM)</translation>
     </message>
 </context>
 <context>
@@ -292,7 +313,12 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     <message>
         <source>%1 KB</source>
         <extracomment>A memory figure in kilobytes; %1 is the number, its digits grouped.</extracomment>
-        <translation>%1 KB</translation>
+        <translation>%1&#xa0;KB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The memory in use, as a percentage of the whole; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -321,32 +347,32 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     <name>StyleCommand</name>
     <message>
         <source>Style #1</source>
-        <translation>Stil #1</translation>
+        <translation>Stil 1</translation>
     </message>
     <message>
         <source>Style #2</source>
-        <translation>Stil #2</translation>
+        <translation>Stil 2</translation>
     </message>
     <message>
         <source>Style #3</source>
-        <translation>Stil #3</translation>
+        <translation>Stil 3</translation>
     </message>
     <message>
         <source>Style #4</source>
-        <translation>Stil #4</translation>
+        <translation>Stil 4</translation>
     </message>
     <message>
         <source>Style #5</source>
-        <translation>Stil #5</translation>
+        <translation>Stil 5</translation>
     </message>
     <message>
         <source>Style #6</source>
         <extracomment>A command that shows no notation; its menu item is hidden, but screen readers may list it.</extracomment>
-        <translation>Stil #6</translation>
+        <translation>Stil 6</translation>
     </message>
     <message>
         <source>View all styles</source>
-        <translation>Alle Stile zeigen</translation>
+        <translation>Alle Stile anzeigen</translation>
     </message>
 </context>
 <context>
@@ -357,7 +383,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
-        <translation>Binärzahlen: Stunde, Minute und Sekunde je in einer Reihe von Lampen, das höchste Bit links</translation>
+        <translation>Binärzahlen: Stunde, Minute und Sekunde je in einer Reihe von Lampen, das höchstwertige Bit links</translation>
     </message>
     <message>
         <source>Binary digits: hour, minute and second each as eight binary digits</source>
@@ -365,11 +391,11 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
-        <translation>Zwölfstunden-Lampen: die Stunde mit AM- und PM-Marken, die Minute, die vollen Zwölfer der Sekunden und ein Ring für die Sekunden darüber hinaus</translation>
+        <translation>Zwölfstundenanzeige: die Stunde mit AM- und PM-Marken, die Minute, die vollen Zwölfer der Sekunden und ein Ring für die Sekunden darüber hinaus</translation>
     </message>
     <message>
         <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
-        <translation>Symbolraster: die Stundenbits als Ringe, die Minutenbits als Kreuze und die Sekundenbits als Quadrate, das höchste Bit links</translation>
+        <translation>Symbolraster: die Stundenbits als Ringe, die Minutenbits als Kreuze und die Sekundenbits als Quadrate, das höchstwertige Bit links</translation>
     </message>
 </context>
 <context>
@@ -377,11 +403,6 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     <message>
         <source>software development</source>
         <translation>Softwareentwicklung</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <extracomment>The dialog&apos;s title, followed by the program&apos;s name.</extracomment>
-        <translation>Über</translation>
     </message>
     <message>
         <source>Please Visit :</source>
@@ -403,6 +424,16 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
         <source>Application Memory:</source>
         <translation>Anwendungsspeicher:</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About dialog&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The dialog&apos;s own title, which the About command completes as &quot;About %1&quot;.</extracomment>
+        <translation>Über</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDigitaleUhrForm</name>
@@ -416,7 +447,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Zentiq</translation>
     </message>
     <message>
         <source>Stay on top</source>
@@ -424,15 +455,15 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>This desktop does not let a program keep its window on top.</source>
-        <translation>Diese Arbeitsumgebung erlaubt keinem Programm, sein Fenster im Vordergrund zu halten.</translation>
+        <translation>Dieser Desktop erlaubt keinem Programm, sein Fenster im Vordergrund zu halten.</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
-        <translation>Mit der Arbeitsumgebung starten</translation>
+        <translation>Beim Anmelden starten</translation>
     </message>
     <message>
         <source>How to read the clock</source>
-        <translation>So lesen Sie die Uhr ab</translation>
+        <translation>Anleitung zum Ablesen</translation>
     </message>
     <message>
         <source>The clock goes on, but its style and place will not be remembered.</source>
@@ -448,7 +479,13 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>The desktop will start the clock as before.</source>
-        <translation>Die Arbeitsumgebung startet die Uhr wie bisher.</translation>
+        <translation>Ob die Uhr beim Anmelden startet, bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>menu bar</comment>
+        <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
+        <translation>Über Zentiq</translation>
     </message>
 </context>
 <context>
@@ -465,27 +502,27 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB, too large for a settings file</source>
-        <translation>die Datei ist größer als %1 MiB und damit zu groß für eine Einstellungsdatei</translation>
+        <translation>Die Datei ist größer als %1&#xa0;MiB und damit zu groß für eine Einstellungsdatei</translation>
     </message>
     <message>
         <source>it is a folder, not a regular file</source>
-        <translation>es ist ein Ordner, keine reguläre Datei</translation>
+        <translation>Es ist ein Ordner, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is a named pipe, not a regular file</source>
-        <translation>es ist eine benannte Pipe, keine reguläre Datei</translation>
+        <translation>Es ist eine benannte Pipe, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is a device, not a regular file</source>
-        <translation>es ist ein Gerät, keine reguläre Datei</translation>
+        <translation>Es ist ein Gerät, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is a socket, not a regular file</source>
-        <translation>es ist ein Socket, keine reguläre Datei</translation>
+        <translation>Es ist ein Socket, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is a special file, not a regular file</source>
-        <translation>es ist eine Spezialdatei, keine reguläre Datei</translation>
+        <translation>Es ist eine Spezialdatei, keine reguläre Datei</translation>
     </message>
     <message>
         <source>Could not create directory &quot;%1&quot;</source>
@@ -493,7 +530,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>es ist keine reguläre Datei</translation>
+        <translation>Es ist keine reguläre Datei</translation>
     </message>
 </context>
 </TS>

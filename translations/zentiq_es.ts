@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Show the time of day in binary notation</source>
-        <translation>Mostrar la hora del día en notación binaria</translation>
+        <translation>Mostrar la hora en notación binaria</translation>
     </message>
 </context>
 <context>
@@ -41,11 +41,11 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1: %2 Pruebe &apos;%1 --help&apos;.</translation>
+        <translation>%1: %2 Pruebe «%1 --help».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
 </context>
 <context>
@@ -69,7 +69,12 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     <message>
         <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
         <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
-        <translation>%1: no se encontró ninguna pantalla (%2); ejecútelo desde una sesión de escritorio o con DISPLAY apuntando a una pantalla X en funcionamiento</translation>
+        <translation>%1: no se encontró ninguna pantalla (%2); ejecútelo desde una sesión de escritorio o con DISPLAY definida para una pantalla X en ejecución</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Stands between two reasons in &quot;no display found (%2)&quot;, as in &quot;DISPLAY is not set; XDG_RUNTIME_DIR is not set&quot;.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -84,10 +89,11 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
-        <translation>Estilo #1, dígitos decimales en binario: cada columna de luces redondas es un dígito de la hora, la suma de sus luces encendidas, que valen 8, 4, 2 y 1 de arriba abajo. De izquierda a derecha, las columnas son las decenas y las unidades de las horas, los minutos y los segundos.</translation>
+        <translation>Estilo 1, dígitos decimales en binario: cada columna de luces redondas es un dígito de la hora, la suma de sus luces encendidas, que valen 8, 4, 2 y 1 de arriba abajo. De izquierda a derecha, las columnas son las decenas y las unidades de las horas, los minutos y los segundos.</translation>
     </message>
     <message>
         <source>hours</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
         <translation>horas</translation>
     </message>
     <message>
@@ -102,7 +108,7 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Estilo #2, binario simple: cada fila de luces pequeñas es un número, la suma de sus luces encendidas, que valen 32, 16, 8, 4, 2 y 1 de izquierda a derecha. Las filas son las horas, los minutos y los segundos; el número al final de cada fila es el mismo en decimal.</translation>
+        <translation>Estilo 2, binario puro: cada fila de luces pequeñas es un número, la suma de sus luces encendidas, que valen 32, 16, 8, 4, 2 y 1 de izquierda a derecha. Las filas son las horas, los minutos y los segundos; el número al final de cada fila es el mismo en decimal.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -118,12 +124,12 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Estilo #3, texto binario: cada campo escribe un número con ocho dígitos binarios, que valen 128, 64, 32, 16, 8, 4, 2 y 1 de izquierda a derecha; cada 1 suma su valor. Los campos son las horas, los minutos y los segundos, cada uno con su valor decimal.</translation>
+        <translation>Estilo 3, texto binario: cada campo escribe un número con ocho dígitos binarios, que valen 128, 64, 32, 16, 8, 4, 2 y 1 de izquierda a derecha; cada 1 suma su valor. Los campos son las horas, los minutos y los segundos, cada uno con su valor decimal.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
         <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
-        <translation>Estilo #4, doce horas: las luces junto a «Hour» dan la hora de 1 a 12, que valen 8, 4, 2 y 1 de arriba abajo, y «AM» o «PM» la mitad del día. Las luces sobre «Minute» dan los minutos, que valen de 32 a 1 de izquierda a derecha. Los segundos se cuentan por docenas: las luces 4, 2 y 1 indican cuántas docenas han pasado, y el anillo enciende una luz por cada segundo que pasa de ellas.</translation>
+        <translation>Estilo 4, formato de 12&#xa0;horas: las luces junto a «Hour», que valen 8, 4, 2 y 1 de arriba abajo, dan la hora de 1 a 12, y «AM» o «PM» indican si es antes del mediodía o a partir de él. Las luces sobre «Minute», que valen de 32 a 1 de izquierda a derecha, dan los minutos. Los segundos se cuentan por docenas: las luces 4, 2 y 1 indican cuántas docenas han pasado, y el anillo enciende una luz por cada segundo adicional.</translation>
     </message>
     <message>
         <source>Hours: %1, %2</source>
@@ -131,7 +137,7 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
-        <translation>Estilo #5, símbolos: cada fila es un número en binario, cuyas columnas valen 32, 16, 8, 4, 2 y 1 de izquierda a derecha; cada símbolo encendido suma su valor. Los anillos representan las horas, las cruces los minutos y los cuadrados los segundos.</translation>
+        <translation>Estilo 5, símbolos: cada fila es un número en binario, cuyas columnas valen 32, 16, 8, 4, 2 y 1 de izquierda a derecha; cada símbolo encendido suma su valor. Los anillos representan las horas, las cruces los minutos y los cuadrados los segundos.</translation>
     </message>
     <message>
         <source>Hours (rings)</source>
@@ -147,15 +153,25 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>The clock shows no notation now: choose one in the Style menu.</source>
-        <translation>El reloj no muestra ahora ninguna notación: elija una en el menú Estilo.</translation>
+        <translation>El reloj no muestra ahora ninguna notación: elija una en el menú «Estilo».</translation>
     </message>
     <message numerus="yes">
         <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
-        <extracomment>%n is the number of lit ring lamps, 0 to 11.</extracomment>
+        <extracomment>%n is the number of lit ring lamps, 0 to 12.</extracomment>
         <translation>
-            <numerusform>Segundos: docenas %1, así que %2 × 12 = %3; anillo: %n luz encendida; %3 + %n = %4</numerusform>
-            <numerusform>Segundos: docenas %1, así que %2 × 12 = %3; anillo: %n luces encendidas; %3 + %n = %4</numerusform>
+            <numerusform>Segundos: docenas %1, por tanto %2 × 12 = %3; anillo: %n&#xa0;luz encendida; %3 + %n = %4</numerusform>
+            <numerusform>Segundos: docenas %1, por tanto %2 × 12 = %3; anillo: %n&#xa0;luces encendidas; %3 + %n = %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its lit weights and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its eight binary digits, as &quot;00100010&quot;; %3 the weights of its ones and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -176,6 +192,11 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
         <source>%1, off</source>
         <extracomment>A screen reader&apos;s words for a dark lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
         <translation>%1, apagada</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A lamp&apos;s field and weight, as &quot;Minute, 32&quot; in its tooltip or &quot;minutes, 32&quot; for screen readers.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -262,11 +283,11 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>Seconds past the twelves</source>
-        <translation>Segundos tras las docenas</translation>
+        <translation>Segundos restantes</translation>
     </message>
     <message>
         <source>seconds past the twelves</source>
-        <translation>segundos tras las docenas</translation>
+        <translation>segundos restantes</translation>
     </message>
     <message>
         <source>AM: before noon</source>
@@ -279,7 +300,7 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>PM: from noon on</source>
-        <translation>PM: desde el mediodía</translation>
+        <translation>PM: a partir del mediodía</translation>
     </message>
     <message>
         <source>PM</source>
@@ -292,14 +313,19 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     <message>
         <source>%1 KB</source>
         <extracomment>A memory figure in kilobytes; %1 is the number, its digits grouped.</extracomment>
-        <translation>%1 KB</translation>
+        <translation>%1&#xa0;KB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The memory in use, as a percentage of the whole; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>
-        <translation>Nombre de ajuste no válido [%1] %2</translation>
+        <translation>Clave de configuración no válida [%1] %2</translation>
     </message>
 </context>
 <context>
@@ -321,28 +347,28 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     <name>StyleCommand</name>
     <message>
         <source>Style #1</source>
-        <translation>Estilo #1</translation>
+        <translation>Estilo 1</translation>
     </message>
     <message>
         <source>Style #2</source>
-        <translation>Estilo #2</translation>
+        <translation>Estilo 2</translation>
     </message>
     <message>
         <source>Style #3</source>
-        <translation>Estilo #3</translation>
+        <translation>Estilo 3</translation>
     </message>
     <message>
         <source>Style #4</source>
-        <translation>Estilo #4</translation>
+        <translation>Estilo 4</translation>
     </message>
     <message>
         <source>Style #5</source>
-        <translation>Estilo #5</translation>
+        <translation>Estilo 5</translation>
     </message>
     <message>
         <source>Style #6</source>
         <extracomment>A command that shows no notation; its menu item is hidden, but screen readers may list it.</extracomment>
-        <translation>Estilo #6</translation>
+        <translation>Estilo 6</translation>
     </message>
     <message>
         <source>View all styles</source>
@@ -357,7 +383,7 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
-        <translation>Números binarios: hora, minuto y segundo, cada uno en una fila de luces, con el bit más alto a la izquierda</translation>
+        <translation>Números binarios: hora, minuto y segundo, cada uno en una fila de luces, con el bit más significativo a la izquierda</translation>
     </message>
     <message>
         <source>Binary digits: hour, minute and second each as eight binary digits</source>
@@ -365,11 +391,11 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
-        <translation>Luces de doce horas: la hora con las marcas AM y PM, el minuto, las docenas de segundos completas y un anillo con los segundos que pasan de ellas</translation>
+        <translation>Formato de 12&#xa0;horas: la hora con las marcas AM y PM, el minuto, las docenas de segundos completas y un anillo con los segundos restantes</translation>
     </message>
     <message>
         <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
-        <translation>Cuadrícula de símbolos: los bits de la hora como anillos, los del minuto como cruces y los del segundo como cuadrados, con el bit más alto a la izquierda</translation>
+        <translation>Cuadrícula de símbolos: los bits de la hora como anillos, los del minuto como cruces y los del segundo como cuadrados, con el bit más significativo a la izquierda</translation>
     </message>
 </context>
 <context>
@@ -377,11 +403,6 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     <message>
         <source>software development</source>
         <translation>desarrollo de software</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <extracomment>The dialog&apos;s title, followed by the program&apos;s name.</extracomment>
-        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Please Visit :</source>
@@ -403,12 +424,22 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
         <source>Application Memory:</source>
         <translation>Memoria de la aplicación:</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About dialog&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The dialog&apos;s own title, which the About command completes as &quot;About %1&quot;.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDigitaleUhrForm</name>
     <message>
         <source>The time in binary notation ...</source>
-        <translation>La hora en notación binaria ...</translation>
+        <translation>La hora en notación binaria…</translation>
     </message>
     <message>
         <source>Style</source>
@@ -416,7 +447,7 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Zentiq</translation>
     </message>
     <message>
         <source>Stay on top</source>
@@ -450,6 +481,12 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
         <source>The desktop will start the clock as before.</source>
         <translation>El escritorio iniciará el reloj como antes.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <comment>menu bar</comment>
+        <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>
@@ -465,7 +502,7 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>it is larger than %1 MiB, too large for a settings file</source>
-        <translation>ocupa más de %1 MiB, demasiado para un archivo de configuración</translation>
+        <translation>ocupa más de %1&#xa0;MiB, demasiado para un archivo de configuración</translation>
     </message>
     <message>
         <source>it is a folder, not a regular file</source>

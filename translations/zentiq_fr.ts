@@ -5,15 +5,15 @@
     <name>Autostart</name>
     <message>
         <source>Could not change &quot;%1&quot;: access denied</source>
-        <translation>Impossible de modifier « %1 » : accès refusé</translation>
+        <translation>Impossible de modifier «&#xa0;%1&#xa0;»&#xa0;: accès refusé</translation>
     </message>
     <message>
         <source>No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME is an absolute path.</source>
-        <translation>Aucun dossier pour les entrées de démarrage automatique : ni XDG_CONFIG_HOME ni HOME n&apos;est un chemin absolu.</translation>
+        <translation>Aucun dossier pour les entrées de démarrage automatique&#xa0;: ni XDG_CONFIG_HOME ni HOME n&apos;est un chemin absolu.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot;: %2</source>
-        <translation>Impossible de supprimer « %1 » : %2</translation>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Show the time of day in binary notation</source>
@@ -27,7 +27,7 @@
 Without options it opens its window. Qt&apos;s own options, such as -platform and
 -style, are passed on to Qt.</source>
         <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>Une horloge binaire de bureau : affiche l&apos;heure locale dans l&apos;une de cinq
+        <translation>Une horloge binaire de bureau&#xa0;: affiche l&apos;heure locale dans l&apos;une des cinq
 notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
 à Qt, telles que -platform et -style, sont transmises à Qt.</translation>
     </message>
@@ -41,11 +41,11 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1 : %2 Essayez « %1 --help ».</translation>
+        <translation>%1&#xa0;: %2 Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -56,7 +56,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>the X display &quot;%1&quot; cannot be reached</source>
-        <translation>l&apos;affichage X « %1 » est inaccessible</translation>
+        <translation>l&apos;affichage X «&#xa0;%1&#xa0;» est inaccessible</translation>
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
@@ -64,19 +64,24 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>the Wayland display &quot;%1&quot; cannot be reached</source>
-        <translation>l&apos;affichage Wayland « %1 » est inaccessible</translation>
+        <translation>l&apos;affichage Wayland «&#xa0;%1&#xa0;» est inaccessible</translation>
     </message>
     <message>
         <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
         <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
-        <translation>%1 : aucun affichage trouvé (%2) ; lancez-le depuis une session de bureau, ou avec DISPLAY désignant un affichage X en cours d&apos;exécution</translation>
+        <translation>%1&#xa0;: aucun affichage trouvé (%2)&#x202f;; lancez-le depuis une session de bureau, ou avec DISPLAY désignant un affichage X en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Stands between two reasons in &quot;no display found (%2)&quot;, as in &quot;DISPLAY is not set; XDG_RUNTIME_DIR is not set&quot;.</extracomment>
+        <translation>&#x202f;; </translation>
     </message>
 </context>
 <context>
     <name>HowToRead</name>
     <message>
         <source>Tens of %1: %2, ones: %3</source>
-        <translation>Dizaines des %1 : %2, unités : %3</translation>
+        <translation>Dizaines des %1&#xa0;: %2, unités&#xa0;: %3</translation>
     </message>
     <message>
         <source>0 (none lit)</source>
@@ -84,10 +89,11 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
-        <translation>Style n° 1, chiffres décimaux en binaire : chaque colonne de lampes rondes donne un chiffre de l&apos;heure, la somme de ses lampes allumées, qui valent 8, 4, 2 et 1 de haut en bas. De gauche à droite, les colonnes sont les dizaines et les unités des heures, des minutes et des secondes.</translation>
+        <translation>Style n°&#x202f;1, chiffres décimaux en binaire&#xa0;: chaque colonne de lampes rondes donne un chiffre de l&apos;heure, la somme de ses lampes allumées, qui valent 8, 4, 2 et 1 de haut en bas. De gauche à droite, les colonnes sont les dizaines et les unités des heures, des minutes et des secondes.</translation>
     </message>
     <message>
         <source>hours</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
         <translation>heures</translation>
     </message>
     <message>
@@ -102,7 +108,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Style n° 2, binaire simple : chaque rangée de petites lampes donne un nombre, la somme de ses lampes allumées, qui valent 32, 16, 8, 4, 2 et 1 de gauche à droite. Les rangées sont les heures, les minutes et les secondes ; le nombre au bout d&apos;une rangée est le même en décimal.</translation>
+        <translation>Style n°&#x202f;2, binaire pur&#xa0;: chaque rangée de petites lampes donne un nombre, la somme de ses lampes allumées, qui valent 32, 16, 8, 4, 2 et 1 de gauche à droite. Les rangées sont les heures, les minutes et les secondes&#x202f;; le nombre au bout d&apos;une rangée est le même en décimal.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -118,24 +124,24 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Style n° 3, texte binaire : chaque champ écrit un nombre en huit chiffres binaires, qui valent 128, 64, 32, 16, 8, 4, 2 et 1 de gauche à droite, chaque 1 comptant pour sa valeur. Les champs sont les heures, les minutes et les secondes, chacun avec sa valeur décimale.</translation>
+        <translation>Style n°&#x202f;3, texte binaire&#xa0;: chaque champ écrit un nombre en huit chiffres binaires, qui valent 128, 64, 32, 16, 8, 4, 2 et 1 de gauche à droite, chaque 1 comptant pour sa valeur. Les champs sont les heures, les minutes et les secondes, chacun avec sa valeur décimale.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
         <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
-        <translation>Style n° 4, douze heures : les lampes à côté de « Hour » donnent l&apos;heure de 1 à 12, et valent 8, 4, 2 et 1 de haut en bas ; « AM » (avant midi) ou « PM » (après midi) indique la moitié de la journée. Les lampes au-dessus de « Minute » donnent les minutes, et valent de 32 à 1 de gauche à droite. Les secondes se comptent par douzaines : les lampes 4, 2 et 1 indiquent combien de douzaines sont écoulées, et l&apos;anneau allume une lampe pour chaque seconde au-delà.</translation>
+        <translation>Style n°&#x202f;4, affichage sur 12&#xa0;heures&#xa0;: les lampes à côté de «&#xa0;Hour&#xa0;» donnent l&apos;heure de 1 à 12 et valent 8, 4, 2 et 1 de haut en bas&#x202f;; «&#xa0;AM&#xa0;» (avant midi) ou «&#xa0;PM&#xa0;» (à partir de midi) indique la moitié de la journée. Les lampes au-dessus de «&#xa0;Minute&#xa0;» donnent les minutes et valent de 32 à 1 de gauche à droite. Les secondes se comptent par douzaines&#xa0;: les lampes 4, 2 et 1 indiquent combien de douzaines sont écoulées, et l&apos;anneau allume une lampe pour chaque seconde au-delà.</translation>
     </message>
     <message>
         <source>Hours: %1, %2</source>
-        <translation>Heures : %1, %2</translation>
+        <translation>Heures&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
-        <translation>Style n° 5, symboles : chaque rangée donne un nombre en binaire, ses colonnes valant 32, 16, 8, 4, 2 et 1 de gauche à droite, chaque symbole allumé comptant pour sa valeur. Les cercles représentent les heures, les croix les minutes et les carrés les secondes.</translation>
+        <translation>Style n°&#x202f;5, symboles&#xa0;: chaque rangée donne un nombre en binaire, ses colonnes valant 32, 16, 8, 4, 2 et 1 de gauche à droite, chaque symbole allumé comptant pour sa valeur. Les anneaux représentent les heures, les croix les minutes et les carrés les secondes.</translation>
     </message>
     <message>
         <source>Hours (rings)</source>
-        <translation>Heures (cercles)</translation>
+        <translation>Heures (anneaux)</translation>
     </message>
     <message>
         <source>Minutes (crosses)</source>
@@ -147,15 +153,25 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>The clock shows no notation now: choose one in the Style menu.</source>
-        <translation>L&apos;horloge n&apos;affiche actuellement aucune notation : choisissez-en une dans le menu Style.</translation>
+        <translation>L&apos;horloge n&apos;affiche actuellement aucune notation&#xa0;: choisissez-en une dans le menu «&#xa0;Style&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
-        <extracomment>%n is the number of lit ring lamps, 0 to 11.</extracomment>
+        <extracomment>%n is the number of lit ring lamps, 0 to 12.</extracomment>
         <translation>
-            <numerusform>Secondes : douzaines %1, donc %2 × 12 = %3 ; anneau : %n allumée ; %3 + %n = %4</numerusform>
-            <numerusform>Secondes : douzaines %1, donc %2 × 12 = %3 ; anneau : %n allumées ; %3 + %n = %4</numerusform>
+            <numerusform>Secondes&#xa0;: douzaines %1, donc %2 × 12 = %3&#x202f;; anneau&#xa0;: %n&#xa0;lampe allumée&#x202f;; %3 + %n = %4</numerusform>
+            <numerusform>Secondes&#xa0;: douzaines %1, donc %2 × 12 = %3&#x202f;; anneau&#xa0;: %n&#xa0;lampes allumées&#x202f;; %3 + %n = %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its lit weights and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its eight binary digits, as &quot;00100010&quot;; %3 the weights of its ones and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -176,6 +192,11 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
         <source>%1, off</source>
         <extracomment>A screen reader&apos;s words for a dark lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
         <translation>%1, éteinte</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A lamp&apos;s field and weight, as &quot;Minute, 32&quot; in its tooltip or &quot;minutes, 32&quot; for screen readers.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -270,7 +291,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>AM: before noon</source>
-        <translation>AM : avant midi</translation>
+        <translation>AM&#xa0;: avant midi</translation>
     </message>
     <message>
         <source>AM</source>
@@ -279,12 +300,12 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>PM: from noon on</source>
-        <translation>PM : à partir de midi</translation>
+        <translation>PM&#xa0;: à partir de midi</translation>
     </message>
     <message>
         <source>PM</source>
         <extracomment>A screen reader&apos;s name of the lamp drawn as the letters PM.</extracomment>
-        <translation>après midi (PM)</translation>
+        <translation>à partir de midi (PM)</translation>
     </message>
 </context>
 <context>
@@ -292,7 +313,12 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     <message>
         <source>%1 KB</source>
         <extracomment>A memory figure in kilobytes; %1 is the number, its digits grouped.</extracomment>
-        <translation>%1 Ko</translation>
+        <translation>%1&#xa0;Ko</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The memory in use, as a percentage of the whole; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -321,28 +347,28 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     <name>StyleCommand</name>
     <message>
         <source>Style #1</source>
-        <translation>Style n° 1</translation>
+        <translation>Style n°&#x202f;1</translation>
     </message>
     <message>
         <source>Style #2</source>
-        <translation>Style n° 2</translation>
+        <translation>Style n°&#x202f;2</translation>
     </message>
     <message>
         <source>Style #3</source>
-        <translation>Style n° 3</translation>
+        <translation>Style n°&#x202f;3</translation>
     </message>
     <message>
         <source>Style #4</source>
-        <translation>Style n° 4</translation>
+        <translation>Style n°&#x202f;4</translation>
     </message>
     <message>
         <source>Style #5</source>
-        <translation>Style n° 5</translation>
+        <translation>Style n°&#x202f;5</translation>
     </message>
     <message>
         <source>Style #6</source>
         <extracomment>A command that shows no notation; its menu item is hidden, but screen readers may list it.</extracomment>
-        <translation>Style n° 6</translation>
+        <translation>Style n°&#x202f;6</translation>
     </message>
     <message>
         <source>View all styles</source>
@@ -353,23 +379,23 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     <name>StylePanel</name>
     <message>
         <source>Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 and 1 from the top</source>
-        <translation>Décimal codé en binaire : chaque chiffre de l&apos;heure en binaire sur une colonne de lampes valant 8, 4, 2 et 1 de haut en bas</translation>
+        <translation>Décimal codé en binaire&#xa0;: chaque chiffre de l&apos;heure en binaire sur une colonne de lampes valant 8, 4, 2 et 1 de haut en bas</translation>
     </message>
     <message>
         <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
-        <translation>Nombres binaires : l&apos;heure, la minute et la seconde, chacune sur une rangée de lampes, le bit de poids fort à gauche</translation>
+        <translation>Nombres binaires&#xa0;: l&apos;heure, la minute et la seconde, chacune sur une rangée de lampes, le bit de poids fort à gauche</translation>
     </message>
     <message>
         <source>Binary digits: hour, minute and second each as eight binary digits</source>
-        <translation>Chiffres binaires : l&apos;heure, la minute et la seconde, chacune en huit chiffres binaires</translation>
+        <translation>Chiffres binaires&#xa0;: l&apos;heure, la minute et la seconde, chacune en huit chiffres binaires</translation>
     </message>
     <message>
         <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
-        <translation>Lampes sur douze heures : l&apos;heure avec les marques AM et PM, la minute, les douzaines de secondes écoulées et un anneau des secondes au-delà</translation>
+        <translation>Affichage sur 12&#xa0;heures&#xa0;: l&apos;heure avec les marques AM et PM, la minute, les douzaines de secondes écoulées et un anneau des secondes au-delà</translation>
     </message>
     <message>
         <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
-        <translation>Grille de symboles : les bits de l&apos;heure en cercles, ceux de la minute en croix et ceux de la seconde en carrés, le bit de poids fort à gauche</translation>
+        <translation>Grille de symboles&#xa0;: les bits de l&apos;heure en anneaux, ceux de la minute en croix et ceux de la seconde en carrés, le bit de poids fort à gauche</translation>
     </message>
 </context>
 <context>
@@ -379,13 +405,8 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
         <translation>développement logiciel</translation>
     </message>
     <message>
-        <source>About</source>
-        <extracomment>The dialog&apos;s title, followed by the program&apos;s name.</extracomment>
-        <translation>À propos de</translation>
-    </message>
-    <message>
         <source>Please Visit :</source>
-        <translation>Site web :</translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -393,22 +414,32 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
-        <translation>Mémoire physique pour Windows :</translation>
+        <translation>Mémoire physique pour Windows&#xa0;:</translation>
     </message>
     <message>
         <source>Memory in Use:</source>
-        <translation>Mémoire utilisée :</translation>
+        <translation>Mémoire utilisée&#xa0;:</translation>
     </message>
     <message>
         <source>Application Memory:</source>
-        <translation>Mémoire de l&apos;application :</translation>
+        <translation>Mémoire de l&apos;application&#xa0;:</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About dialog&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The dialog&apos;s own title, which the About command completes as &quot;About %1&quot;.</extracomment>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>TfrmDigitaleUhrForm</name>
     <message>
         <source>The time in binary notation ...</source>
-        <translation>L&apos;heure en notation binaire ...</translation>
+        <translation>L&apos;heure en notation binaire…</translation>
     </message>
     <message>
         <source>Style</source>
@@ -416,7 +447,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Zentiq</translation>
     </message>
     <message>
         <source>Stay on top</source>
@@ -428,7 +459,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>Start with the desktop</source>
-        <translation>Lancer avec le bureau</translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>How to read the clock</source>
@@ -436,7 +467,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>The clock goes on, but its style and place will not be remembered.</source>
-        <translation>L&apos;horloge continue, mais son style et sa position ne seront pas mémorisés.</translation>
+        <translation>L&apos;horloge continue de fonctionner, mais son style et sa position ne seront pas mémorisés.</translation>
     </message>
     <message>
         <source>The clock starts in its default style and place.</source>
@@ -444,11 +475,17 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>The clock goes on, but this choice will not be remembered.</source>
-        <translation>L&apos;horloge continue, mais ce choix ne sera pas mémorisé.</translation>
+        <translation>L&apos;horloge continue de fonctionner, mais ce choix ne sera pas mémorisé.</translation>
     </message>
     <message>
         <source>The desktop will start the clock as before.</source>
-        <translation>Le bureau lancera l&apos;horloge comme auparavant.</translation>
+        <translation>Le lancement à l&apos;ouverture de session reste inchangé.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>menu bar</comment>
+        <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
@@ -456,16 +493,16 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
-        <translation>Impossible de lire « %1 » : %2</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
-        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB, too large for a settings file</source>
-        <translation>il dépasse %1 Mio, ce qui est trop pour un fichier de paramètres</translation>
+        <translation>il dépasse %1&#xa0;Mio, ce qui est trop pour un fichier de paramètres</translation>
     </message>
     <message>
         <source>it is a folder, not a regular file</source>
@@ -489,7 +526,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>Could not create directory &quot;%1&quot;</source>
-        <translation>Impossible de créer le dossier « %1 »</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>it is not a regular file</source>

@@ -19,7 +19,8 @@ QString kilobytesText(quint64 bytes, const QLocale &locale)
 
 QString memoryLoadText(quint32 load)
 {
-    return QStringLiteral("%1 %").arg(load);
+    //: The memory in use, as a percentage of the whole; %1 is the number.
+    return QCoreApplication::translate("MemoryFigures", "%1 %").arg(load);
 }
 
 QUrl linkAddress(const QString &labelText)

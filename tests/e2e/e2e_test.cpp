@@ -1,11 +1,13 @@
 // The real program on a private X server with a window manager, driven from outside.
 #include "tests/e2e/xsession.h"
 #include "tests/support/otheruser.h"
+#include "tests/translations/catalogue.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -71,6 +73,8 @@ private slots:
     void noDisplayGivesOneLine();
     void startsInTheUsersLanguage_data();
     void startsInTheUsersLanguage();
+    void runWithoutADisplayTakesAScreenshot_data();
+    void runWithoutADisplayTakesAScreenshot();
 
 private:
     // Starts the clock and waits until its window is mapped; returns the window id.
@@ -445,37 +449,88 @@ void EndToEndTest::noDisplayGivesOneLine()
 void EndToEndTest::startsInTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("language"); // LANGUAGE, the desktop's list of languages; empty: not set
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("languages");   // LANGUAGE, the desktop's list of languages; empty: not set
+    QTest::addColumn<QString>("translation"); // the translation file it speaks; empty: English
 
-    QTest::newRow("German") << "de_DE.UTF-8" << QString() << "Die Uhrzeit in Binärdarstellung ...";
-    QTest::newRow("French") << "fr_FR.UTF-8" << QString() << "L'heure en notation binaire ...";
-    QTest::newRow("Spanish") << "es_ES.UTF-8" << QString() << "La hora en notación binaria ...";
-    QTest::newRow("Swiss German") << "de_CH.UTF-8" << QString() << "Die Uhrzeit in Binärdarstellung ...";
-    QTest::newRow("English") << "en_US.UTF-8" << QString() << Caption;
-    QTest::newRow("an unknown language") << "xx_YY.UTF-8" << QString() << Caption;
+    QTest::newRow("German") << "de_DE.UTF-8" << QString() << "de";
+    QTest::newRow("French") << "fr_FR.UTF-8" << QString() << "fr";
+    QTest::newRow("Russian") << "ru_RU.UTF-8" << QString() << "ru";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8" << QString() << "ja";
+    QTest::newRow("Swiss German") << "de_CH.UTF-8" << QString() << "de";
+    QTest::newRow("Portuguese of Portugal reads Brazil's") << "pt_PT.UTF-8" << QString() << "pt_BR";
+    QTest::newRow("Chinese of Singapore reads simplified") << "zh_SG.UTF-8" << QString() << "zh_CN";
+    QTest::newRow("traditional Chinese reads English") << "zh_TW.UTF-8" << QString() << QString();
+    QTest::newRow("English") << "en_US.UTF-8" << QString() << QString();
+    QTest::newRow("an unknown language") << "xx_YY.UTF-8" << QString() << QString();
     QTest::newRow("LANGUAGE comes first") << "de_DE.UTF-8"
                                           << "fr:de"
-                                          << "L'heure en notation binaire ...";
+                                          << "fr";
     QTest::newRow("the first language spoken in LANGUAGE") << "en_US.UTF-8"
-                                                           << "ja:es"
-                                                           << "La hora en notación binaria ...";
+                                                           << "sv:es"
+                                                           << "es";
+    QTest::newRow("English in LANGUAGE before a spoken one") << "de_DE.UTF-8"
+                                                             << "en_GB:de" << QString();
 }
 
 void EndToEndTest::startsInTheUsersLanguage()
 {
     QFETCH(QString, locale);
-    QFETCH(QString, language);
-    QFETCH(QString, caption);
+    QFETCH(QString, languages);
+    QFETCH(QString, translation);
+    const QString caption = translatedText(translation, Caption);
+    QVERIFY2(!caption.isEmpty(), qPrintable(translation));
 
     QProcessEnvironment env = m_session->environment(locale);
-    if (!language.isEmpty())
-        env.insert(QStringLiteral("LANGUAGE"), language);
+    if (!languages.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), languages);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
     QVERIFY(launch({clockProgram()}, env));
     const qulonglong window = m_session->waitForWindow(caption, WindowTimeoutMs);
     QVERIFY2(window, qPrintable(QStringLiteral("no window captioned \"%1\"").arg(caption)));
     closeClock(window);
+}
+
+void EndToEndTest::runWithoutADisplayTakesAScreenshot_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "C.UTF-8";
+    QTest::newRow("German") << "de_DE.UTF-8";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8";
+}
+
+// "make run" on a machine without a display starts the clock on a virtual X server of its own
+// and photographs its window, whatever language the window speaks.
+void EndToEndTest::runWithoutADisplayTakesAScreenshot()
+{
+    QFETCH(QString, locale);
+    // The screenshot goes beside the program: a link to it in a folder of the test's own.
+    const QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("zentiq"));
+    QVERIFY(QFile::link(QFileInfo(clockProgram()).absoluteFilePath(), program));
+    QProcessEnvironment env = environmentInLocale(locale);
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    QVERIFY(
+        launch({QStringLiteral("sh"), QStringLiteral(ZENTIQ_SOURCE_DIR "/scripts/run-clock"), program}, env));
+    const auto stopScript = qScopeGuard([this] {
+        m_clock->terminate(); // its trap stops the clock and its X server
+        if (!m_clock->waitForFinished(10000))
+            qWarning("run-clock did not stop");
+    });
+
+    const QString screenshot = folder.filePath(QStringLiteral("screenshot.png"));
+    QString output;
+    QTRY_VERIFY2_WITH_TIMEOUT((output += QString::fromLocal8Bit(m_clock->readAllStandardOutput()))
+                                      .contains(QStringLiteral("Screenshot of its window: ") + screenshot) ||
+                                  m_clock->state() == QProcess::NotRunning,
+                              qPrintable(output), 2 * WindowTimeoutMs);
+    QVERIFY2(m_clock->state() == QProcess::Running, qPrintable(output));
+    const QImage image(screenshot);
+    QVERIFY2(!image.isNull(), qPrintable(screenshot));
+    // The window with its frame, at least the narrowest style's panel.
+    QVERIFY2(image.width() >= 160 && image.height() >= 120,
+             qPrintable(QStringLiteral("%1x%2").arg(image.width()).arg(image.height())));
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)

@@ -98,26 +98,18 @@ QString XSession::run(const QString &program, const QStringList &arguments) cons
 
 qulonglong XSession::findWindow(const QString &title) const
 {
-    // xdotool takes a POSIX extended expression, which has fewer special characters than Qt's
-    // (an escaped "'" means something else there). It compares the bytes of the window's
-    // legacy name, whose encoding of a letter beyond ASCII varies; such a letter matches any
-    // one to four bytes.
-    QString pattern = QStringLiteral("^");
-    for (const QChar c : title) {
-        if (c.unicode() > 0x7f) {
-            pattern += QStringLiteral(".{1,4}");
-            continue;
-        }
-        if (QStringLiteral(".[]()*+?{}|^$\\").contains(c))
-            pattern += u'\\';
-        pattern += c;
+    // wmctrl lists the windows the window manager keeps, with the UTF-8 titles it shows
+    // (_NET_WM_NAME). xdotool would compare the legacy name, in which Qt writes each byte of a
+    // letter beyond ASCII as a letter of its own.
+    static const QRegularExpression entry(QStringLiteral("^0x([0-9a-f]+) +-?[0-9]+ +\\S+ (.*)$"));
+    const QStringList lines =
+        run(QStringLiteral("wmctrl"), {QStringLiteral("-l")}).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = entry.match(line);
+        if (match.hasMatch() && match.captured(2) == title)
+            return match.captured(1).toULongLong(nullptr, 16);
     }
-    pattern += u'$';
-    const QString ids =
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
-    const QStringList lines = ids.split(u'\n', Qt::SkipEmptyParts);
-    return lines.isEmpty() ? 0 : lines.first().toULongLong();
+    return 0;
 }
 
 qulonglong XSession::waitForWindow(const QString &title, int timeoutMs) const

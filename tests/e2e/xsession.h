@@ -28,7 +28,7 @@ public:
     // Runs a tool on this display; returns its standard output, empty on failure.
     QString run(const QString &program, const QStringList &arguments) const;
 
-    // The first mapped window whose title is exactly the given one; 0 if none.
+    // The first window on the screen whose title is exactly the given one; 0 if none.
     qulonglong findWindow(const QString &title) const;
     // The same, waiting for it at most the timeout; 0 if none came.
     qulonglong waitForWindow(const QString &title, int timeoutMs) const;

@@ -2,6 +2,7 @@
 // and a terminal meet it.
 #include "tests/e2e/xsession.h"
 #include "tests/package/packagetesting.h"
+#include "tests/translations/catalogue.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -138,9 +139,8 @@ void InstallTest::filesNameTheApplicationId()
 void InstallTest::desktopFilesSpeakEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
-    QTest::newRow("Spanish") << "es";
+    for (const QString &language : translationLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void InstallTest::desktopFilesSpeakEveryLanguage()
@@ -151,6 +151,10 @@ void InstallTest::desktopFilesSpeakEveryLanguage()
         const QString translated = QStringLiteral("%1[%2]").arg(QLatin1String(key), language);
         QVERIFY2(!entry.value(translated).isEmpty(), qPrintable(translated + QStringLiteral(" is missing")));
     }
+    // The entry and the AppStream summary say what the autostart entry that the program writes says.
+    const QString comment = translatedText(language, entry.value(QStringLiteral("Comment")));
+    QVERIFY(!comment.isEmpty());
+    QCOMPARE(entry.value(QStringLiteral("Comment[%1]").arg(language)), comment);
 
     // The summary and every paragraph and item of the description, each in the language too.
     QFile file(metainfoFile());
@@ -166,7 +170,12 @@ void InstallTest::desktopFilesSpeakEveryLanguage()
         const QStringView lang = xml.attributes().value(QStringLiteral("xml:lang"));
         if (lang.isEmpty())
             ++english[name];
-        else if (lang == language && !xml.readElementText().trimmed().isEmpty())
+        if (lang != language)
+            continue;
+        const QString text = xml.readElementText().trimmed();
+        if (name == u"summary")
+            QCOMPARE(text, comment);
+        if (!text.isEmpty())
             ++translated[name];
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
@@ -211,11 +220,13 @@ void InstallTest::commandLine_data()
         << QStringLiteral("C.UTF-8");
     QTest::newRow("an unknown option in French")
         << QStringList{QStringLiteral("--bogus")} << 1 << QString()
-        << QStringLiteral("zentiq : Option inconnue \"bogus\". Essayez « zentiq --help ».\n")
+        << QStringLiteral(
+               "zentiq\u00A0: Option inconnue \"bogus\". Saisissez «\u00A0zentiq --help\u00A0» pour plus "
+               "d'informations.\n")
         << QStringLiteral("fr_FR.UTF-8");
     QTest::newRow("an unknown option in Spanish")
         << QStringList{QStringLiteral("--bogus")} << 1 << QString()
-        << QStringLiteral("zentiq: Opción desconocida «bogus». Pruebe 'zentiq --help'.\n")
+        << QStringLiteral("zentiq: Opción desconocida «bogus». Pruebe «zentiq --help».\n")
         << QStringLiteral("es_ES.UTF-8");
     QTest::newRow("an unknown language speaks English")
         << QStringList{QStringLiteral("--bogus")} << 1 << QString()

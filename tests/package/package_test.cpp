@@ -16,7 +16,7 @@ private slots:
     void controlFields();
     void dependencies_data();
     void dependencies();
-    void recommendsQtsTranslations();
+    void recommendsQtsTranslationsAndACjkFont();
     void holdsEveryInstalledFile();
     void packagedProgramKeepsItsVersion();
     void lintianFindsNoError();
@@ -102,10 +102,12 @@ void PackageTest::dependencies()
     QVERIFY2(depends.indexOf(entry) >= 0, qPrintable(depends.join(QStringLiteral(", "))));
 }
 
-void PackageTest::recommendsQtsTranslations()
+void PackageTest::recommendsQtsTranslationsAndACjkFont()
 {
-    // Without them the program's own texts are still translated, Qt's buttons are not.
-    QCOMPARE(m_control.value(QStringLiteral("Recommends")), QStringLiteral("qt6-translations-l10n"));
+    // Without them the program's own texts are still translated, Qt's buttons are not, and the
+    // Japanese and Chinese texts show boxes.
+    QCOMPARE(m_control.value(QStringLiteral("Recommends")),
+             QStringLiteral("qt6-translations-l10n, fonts-noto-cjk"));
 }
 
 void PackageTest::holdsEveryInstalledFile()

@@ -1,5 +1,6 @@
 #include "tests/translations/catalogue.h"
 
+#include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -50,4 +51,22 @@ Catalogue readCatalogue(const QString &path)
     if (xml.hasError())
         catalogue.error = xml.errorString();
     return catalogue;
+}
+
+QString translatedText(const QString &language, const QString &english)
+{
+    if (language.isEmpty())
+        return english;
+    return readCatalogue(QStringLiteral(ZENTIQ_TRANSLATIONS_DIR "/zentiq_%1.ts").arg(language))
+        .translationsOf(english)
+        .value(0);
+}
+
+QStringList translationLanguages()
+{
+    QStringList languages;
+    for (const QString &file : QDir(QStringLiteral(ZENTIQ_TRANSLATIONS_DIR))
+                                   .entryList({QStringLiteral("zentiq_*.ts")}, QDir::Files, QDir::Name))
+        languages << file.section(u'_', 1).chopped(3);
+    return languages;
 }

@@ -25,3 +25,10 @@ struct Catalogue
 };
 
 Catalogue readCatalogue(const QString &path);
+
+// The English text as the translation file of the source tree for the language ("de", "pt_BR")
+// has it; the English text itself for an empty language, and empty where the file has none.
+QString translatedText(const QString &language, const QString &english);
+
+// The languages of the source tree's translation files, as "de", "pt_BR".
+QStringList translationLanguages();

@@ -1,24 +1,35 @@
-// The program in the user's language: for each language it speaks, the window, its menus, the
+// The program in the user's language: for each translation file, the window, its menus, the
 // About dialog, the "How to read" window, screen readers' names and the command line show the
-// texts of that language's file, Qt's own texts come in the same language, and no text is too
-// wide for its control. An English or unknown locale shows exactly the English texts.
+// texts of that language's file, with a glyph for every character, Qt's own texts come in the
+// same language, and no text is too wide for its control. An English or unknown locale shows
+// exactly the English texts.
 
 #include "about/about.h"
 #include "app/commandline.h"
 #include "app/digitaleuhrform.h"
+#include "styles/howtoread.h"
+#include "styles/notations.h"
 #include "tests/support/testsupport.h"
 #include "tests/translations/catalogue.h"
 #include "translations/languages.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -52,7 +63,8 @@ QList<ShownText> shownTexts(const QWidget *window)
             if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
                 addText(texts, button, "text", button->text());
             if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget)) {
-                const QStringList lines = edit->toPlainText().split(u'\n');
+                // As set, with its non-breaking spaces, which toPlainText() makes plain.
+                const QStringList lines = edit->document()->toRawText().split(QChar::ParagraphSeparator);
                 for (const QString &line : lines)
                     addText(texts, edit, "line", line);
             }
@@ -75,7 +87,8 @@ struct Session
     QList<ShownText> about;
     QString help;
     QStringList clipped;
-    QString minuteLamp; // what a screen reader says of the lit 32 of the minutes (style 2)
+    QStringList missingGlyphs; // "frmAbout/Label3 text: U+4E00"
+    QString minuteLamp;        // what a screen reader says of the lit 32 of the minutes (style 2)
 };
 
 QString describe(const QWidget *widget)
@@ -132,6 +145,45 @@ QStringList clippedControls(const QWidget *window)
     return clipped;
 }
 
+// The "How to read" window shows its whole text without scrolling either way.
+QStringList clippedReading(const QWidget *window)
+{
+    const auto *edit = window->findChild<QPlainTextEdit *>();
+    if (!edit)
+        return {describe(window) + QStringLiteral(" has no text")};
+    QStringList clipped;
+    for (const QScrollBar *bar : {edit->horizontalScrollBar(), edit->verticalScrollBar()}) {
+        if (bar->maximum() > 0)
+            clipped << describe(edit) + QStringLiteral(" scrolls by %1").arg(bar->maximum());
+    }
+    return clipped;
+}
+
+// The characters of the texts that no font on the system draws (Qt falls back from the widget's
+// font to any font that has the character, and draws glyph 0, a box, where none has).
+QStringList missingGlyphs(const QList<ShownText> &texts, const QFont &font)
+{
+    QStringList missing;
+    for (const auto &[place, text] : texts) {
+        for (const uint character : text.toUcs4()) {
+            const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
+            if (QChar::isSpace(character) || !QChar::isPrint(character))
+                continue;
+            QTextLayout layout(one, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                if (run.glyphIndexes().contains(0))
+                    missing << place +
+                                   QStringLiteral(": U+%1").arg(character, 4, 16, QLatin1Char('0')).toUpper();
+            }
+        }
+    }
+    missing.removeDuplicates();
+    return missing;
+}
+
 Session runSession()
 {
     Session session;
@@ -154,8 +206,15 @@ Session runSession()
         session.minuteLamp = QAccessible::queryAccessibleInterface(lamp)->text(QAccessible::Name);
 
     window.findChild<QAction *>(QStringLiteral("mnuContextHowToRead"))->trigger();
-    if (const QWidget *howToRead = window.findChild<QWidget *>(QStringLiteral("frmHowToRead")))
+    if (QWidget *howToRead = window.findChild<QWidget *>(QStringLiteral("frmHowToRead"))) {
+        howToRead->show();
+        if (!QTest::qWaitForWindowExposed(howToRead))
+            session.clipped << QStringLiteral("the How to read window was never shown");
         session.howToRead = shownTexts(howToRead);
+        session.clipped << clippedReading(howToRead);
+    } else {
+        session.clipped << QStringLiteral("the How to read window did not open");
+    }
 
     AboutServices services;
     services.memoryStatus = [] { return MemoryStatus{37, 8589934592ull, 4294967296ull}; };
@@ -164,6 +223,9 @@ Session runSession()
     about.show();
     session.clipped << clippedControls(&about);
     session.about = shownTexts(&about);
+    session.missingGlyphs << missingGlyphs(session.window, window.font())
+                          << missingGlyphs(session.howToRead, window.font())
+                          << missingGlyphs(session.about, about.font());
 
     session.help =
         answerCommandLine({QStringLiteral("zentiq"), QStringLiteral("--help")}, QString()).standardOutput;
@@ -177,6 +239,40 @@ const Session &englishSession()
     return english;
 }
 
+// The translation files carried into the test, by language: "de", "pt_BR".
+QStringList translationFileLanguages()
+{
+    QStringList languages;
+    for (const QString &file :
+         QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("zentiq_*.ts")}))
+        languages << file.section(u'_', 1).chopped(3);
+    return languages;
+}
+
+Catalogue catalogueOf(const QString &language)
+{
+    return readCatalogue(QStringLiteral(":/translations/zentiq_%1.ts").arg(language));
+}
+
+// The lines a layout of the text breaks it into at the width.
+QStringList laidOutLines(const QString &text, const QFont &font, int width)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(text);
+    document.setTextWidth(width);
+    document.documentLayout()->documentSize(); // lays out every block
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 class LanguagesTest : public QObject
@@ -185,86 +281,74 @@ class LanguagesTest : public QObject
 
 private slots:
     void initTestCase();
+    void everyFileIsBuiltIn();
     void translatedLanguage_data();
     void translatedLanguage();
+    void sumsStayOnOneLine_data();
+    void sumsStayOnOneLine();
+    void frenchReadingFollowsFrenchTypography_data();
+    void frenchReadingFollowsFrenchTypography();
     void englishOrUnknownLocaleKeepsTheEnglishTexts_data();
     void englishOrUnknownLocaleKeepsTheEnglishTexts();
+    void chooseTranslation_data();
+    void chooseTranslation();
 };
 
 void LanguagesTest::initTestCase()
 {
     const Session &english = englishSession();
     QVERIFY2(english.clipped.isEmpty(), qPrintable(english.clipped.join(u'\n')));
+    QVERIFY2(english.missingGlyphs.isEmpty(), qPrintable(english.missingGlyphs.join(u'\n')));
     QCOMPARE(english.minuteLamp, QStringLiteral("minutes, 32, on"));
+}
+
+void LanguagesTest::everyFileIsBuiltIn()
+{
+    const QStringList files = translationFileLanguages();
+    QVERIFY2(files.size() >= 10, qPrintable(files.join(u' ')));
+    QCOMPARE(builtInTranslations(), files);
 }
 
 void LanguagesTest::translatedLanguage_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("styleMenu");
-    QTest::addColumn<QString>("minuteLamp");
-    QTest::addColumn<QString>("qtCancel"); // Qt's own text for a message box's Cancel button
-    // The explanation of the seconds of style 4, whose words follow the number of lit lamps.
-    QTest::addColumn<QString>("ringLine");
-
-    QTest::newRow("de") << "de_DE"
-                        << "Die Uhrzeit in Binärdarstellung ..."
-                        << "Stil"
-                        << "Minuten, 32, an"
-                        << "Abbrechen"
-                        << "Sekunden: Zwölfer 4 = 4, also 4 × 12 = 48; Ring: 8 Lampen an; 48 + 8 = 56";
-    QTest::newRow("fr") << "fr_FR"
-                        << "L'heure en notation binaire ..."
-                        << "Style"
-                        << "minutes, 32, allumée"
-                        << "Annuler"
-                        << "Secondes : douzaines 4 = 4, donc 4 × 12 = 48 ; anneau : 8 allumées ; 48 + 8 = 56";
-    QTest::newRow("es")
-        << "es_ES"
-        << "La hora en notación binaria ..."
-        << "Estilo"
-        << "minutos, 32, encendida"
-        << "Cancelar"
-        << "Segundos: docenas 4 = 4, así que 4 × 12 = 48; anillo: 8 luces encendidas; 48 + 8 = 56";
+    QTest::addColumn<QString>("language");
+    for (const QString &language : translationFileLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void LanguagesTest::translatedLanguage()
 {
-    QFETCH(QString, locale);
-    QFETCH(QString, caption);
-    QFETCH(QString, styleMenu);
-    QFETCH(QString, minuteLamp);
-    QFETCH(QString, qtCancel);
-    QFETCH(QString, ringLine);
-    const QString language = locale.section(u'_', 0, 0);
-    const Catalogue catalogue = readCatalogue(QStringLiteral(":/translations/zentiq_%1.ts").arg(language));
+    QFETCH(QString, language);
+    const Catalogue catalogue = catalogueOf(language);
     QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
 
-    const Translations translations{QLocale(locale)};
+    const Translations translations{QLocale(language)};
     QCOMPARE(translations.language(), language);
     translations.install();
     const Session session = runSession();
+    const Session &english = englishSession();
 
     QVERIFY2(session.clipped.isEmpty(), qPrintable(session.clipped.join(u'\n')));
-    const auto shown = [&](const QList<ShownText> &texts, const QString &place) {
+    QVERIFY2(session.missingGlyphs.isEmpty(), qPrintable(session.missingGlyphs.join(u'\n')));
+    const auto shown = [](const QList<ShownText> &texts, const QString &place) {
         for (const ShownText &text : texts) {
             if (text.first == place)
                 return text.second;
         }
         return QString();
     };
-    QCOMPARE(shown(session.window, QStringLiteral("frmDigitaleUhrForm title")), caption);
-    QCOMPARE(shown(session.window, QStringLiteral("mnuFile title")), styleMenu);
-    QCOMPARE(session.minuteLamp, minuteLamp);
-    QVERIFY2(session.howToRead.contains(ShownText(QStringLiteral("txtHowToRead line"), ringLine)),
-             qPrintable(ringLine));
+    const QString caption = shown(session.window, QStringLiteral("frmDigitaleUhrForm title"));
+    QVERIFY(!caption.isEmpty());
+    QVERIFY2(caption != shown(english.window, QStringLiteral("frmDigitaleUhrForm title")),
+             qPrintable(caption));
+    QVERIFY(!session.minuteLamp.isEmpty());
+    QVERIFY2(session.minuteLamp != english.minuteLamp, qPrintable(session.minuteLamp));
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Cancel);
-    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), qtCancel);
+    QVERIFY2(box.button(QMessageBox::Cancel)->text().remove(u'&') != u"Cancel",
+             "Qt's own texts are not in the language");
 
     // Every English text that the file translates shows translated, in the same place.
-    const Session &english = englishSession();
     int translated = 0;
     for (const auto &[englishTexts, texts] :
          {std::pair{&english.window, &session.window}, std::pair{&english.howToRead, &session.howToRead},
@@ -299,6 +383,62 @@ void LanguagesTest::translatedLanguage()
     QVERIFY2(!session.help.startsWith(u"Usage:"), qPrintable(session.help));
 }
 
+void LanguagesTest::sumsStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &language : translationFileLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// In the "How to read" window, at its width and narrower, a sum such as "48 + 8 = 56" is never
+// split between two lines: no line starts or ends with its signs.
+void LanguagesTest::sumsStayOnOneLine()
+{
+    QFETCH(QString, language);
+    const Translations translations{QLocale(language.isEmpty() ? QStringLiteral("en_US") : language)};
+    translations.install();
+    const PanelSet everyPanel = findStyleCommand(StyleCommands, StyleAll)->panels();
+    QStringList splitSums;
+    for (const TimeOfDay &time :
+         {TimeOfDay{12, 34, 56, 0}, TimeOfDay{23, 59, 59, 0}, TimeOfDay{7, 7, 13, 0}}) {
+        const QString text = howToRead(everyPanel, time);
+        for (const int width : {456, 320}) {
+            for (const QString &line : laidOutLines(text, QApplication::font(), width)) {
+                const QString trimmed = line.trimmed();
+                static const QString signs = QStringLiteral("+=×");
+                if (!trimmed.isEmpty() && (signs.contains(trimmed.front()) || signs.contains(trimmed.back())))
+                    splitSums << QStringLiteral("%1 px: %2").arg(width).arg(line);
+            }
+        }
+    }
+    QVERIFY2(splitSums.isEmpty(), qPrintable(splitSums.join(u'\n')));
+}
+
+void LanguagesTest::frenchReadingFollowsFrenchTypography_data()
+{
+    // French sets a non-breaking space before the colon; the sums keep theirs.
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("line");
+    const QString nbsp(QChar::Nbsp);
+    const auto french = [&](const char *text) { return QString::fromUtf8(text).replace(u'_', nbsp); };
+    QTest::newRow("plain binary") << 2 << french("Minutes_: 32_+_2_=_34");
+    QTest::newRow("binary text") << 3 << french("Minutes_: 00100010_=_32_+_2_=_34");
+    QTest::newRow("symbols") << 5 << french("Secondes (carrés)_: 32_+_16_+_8_=_56");
+    QTest::newRow("twelve hours") << 4 << french("Heures_: 8_+_4_=_12, PM");
+    QTest::newRow("BCD") << 1 << french("Dizaines des minutes_: 2_+_1_=_3, unités_: 4_=_4");
+}
+
+void LanguagesTest::frenchReadingFollowsFrenchTypography()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, line);
+    const Translations translations{QLocale(QStringLiteral("fr_FR"))};
+    translations.install();
+    const QStringList lines = howToReadPanel(panel, TimeOfDay{12, 34, 56, 0}).split(u'\n');
+    QVERIFY2(lines.contains(line), qPrintable(lines.join(u'\n')));
+}
+
 void LanguagesTest::englishOrUnknownLocaleKeepsTheEnglishTexts_data()
 {
     QTest::addColumn<QString>("locale");
@@ -306,7 +446,7 @@ void LanguagesTest::englishOrUnknownLocaleKeepsTheEnglishTexts_data()
     QTest::newRow("en_GB") << "en_GB";
     QTest::newRow("C") << "C";
     QTest::newRow("xx_YY") << "xx_YY";
-    QTest::newRow("ja_JP, a language without a translation") << "ja_JP";
+    QTest::newRow("sv_SE, a language without a translation") << "sv_SE";
 }
 
 void LanguagesTest::englishOrUnknownLocaleKeepsTheEnglishTexts()
@@ -324,6 +464,33 @@ void LanguagesTest::englishOrUnknownLocaleKeepsTheEnglishTexts()
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancel"));
+}
+
+void LanguagesTest::chooseTranslation_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages"); // the user's languages, first the most wanted
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("the language of the region") << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("another region of a language without regions") << QStringList{"de-CH", "de"} << "de";
+    QTest::newRow("the region asked for") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal takes Brazil's") << QStringList{"pt-PT", "pt"} << "pt_BR";
+    QTest::newRow("Portuguese alone") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("Chinese of Singapore, also simplified") << QStringList{"zh-Hans-SG", "zh-SG"} << "zh_CN";
+    QTest::newRow("Chinese alone") << QStringList{"zh"} << "zh_CN";
+    QTest::newRow("traditional Chinese is not simplified") << QStringList{"zh-Hant-TW", "zh-TW"} << "";
+    QTest::newRow("the first language spoken") << QStringList{"sv-SE", "ja-JP", "de-DE"} << "ja";
+    QTest::newRow("English comes before a later language") << QStringList{"en-GB", "de-DE"} << "";
+    QTest::newRow("C is passed over") << QStringList{"C", "fr-FR"} << "fr";
+    QTest::newRow("nothing spoken") << QStringList{"sv-SE", "ko-KR"} << "";
+    QTest::newRow("no languages") << QStringList{} << "";
+}
+
+void LanguagesTest::chooseTranslation()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    const QStringList available{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "zh_CN"};
+    QCOMPARE(::chooseTranslation(uiLanguages, available), chosen);
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -6,6 +6,7 @@
 #include "styles/lamp.h"
 #include "styles/notations.h"
 #include "tests/e2e/xsession.h"
+#include "tests/translations/catalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -413,18 +414,22 @@ void WineEndToEndTest::startsInTheUsersLanguage_data()
 {
     // Wine gives a Windows program the user's languages from the locale it runs in.
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("translation"); // the translation file it speaks; empty: English
     QTest::newRow("German") << "de_DE.UTF-8"
-                            << "Die Uhrzeit in Binärdarstellung ...";
-    QTest::newRow("Spanish") << "es_ES.UTF-8"
-                             << "La hora en notación binaria ...";
-    QTest::newRow("English") << "en_US.UTF-8" << Caption;
+                            << "de";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << "ja";
+    QTest::newRow("Portuguese of Portugal reads Brazil's") << "pt_PT.UTF-8"
+                                                           << "pt_BR";
+    QTest::newRow("English") << "en_US.UTF-8" << QString();
 }
 
 void WineEndToEndTest::startsInTheUsersLanguage()
 {
     QFETCH(QString, locale);
-    QFETCH(QString, caption);
+    QFETCH(QString, translation);
+    const QString caption = translatedText(translation, Caption);
+    QVERIFY2(!caption.isEmpty(), qPrintable(translation));
     m_programs.push_back(
         start({QStringLiteral("wine"), windowsProgram()}, {}, {{QStringLiteral("LANG"), locale}}));
     QVERIFY2(m_session->waitForWindow(caption, WindowTimeoutMs),

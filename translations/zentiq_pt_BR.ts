@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Show the time of day in binary notation</source>
+        <translation>Mostrar a hora em notação binária</translation>
+    </message>
+    <message>
+        <source>Could not change &quot;%1&quot;: access denied</source>
+        <translation>Não foi possível alterar “%1”: acesso negado</translation>
+    </message>
+    <message>
+        <source>No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME is an absolute path.</source>
+        <translation>Nenhuma pasta para entradas de inicialização automática: nem XDG_CONFIG_HOME nem HOME é um caminho absoluto.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;: %2</source>
+        <translation>Não foi possível remover “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop binary clock: shows the local time in one of five binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
+        <translation>Relógio binário para a área de trabalho: mostra a hora local em uma de cinco
+notações binárias. Sem opções, abre a sua janela. As opções do próprio Qt, como
+-platform e -style, são repassadas ao Qt.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Tente “%1 --help”.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado: “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY não está definida</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>não é possível acessar o display X “%1”</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR não está definida</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be reached</source>
+        <translation>não é possível acessar o display Wayland “%1”</translation>
+    </message>
+    <message>
+        <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
+        <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
+        <translation>%1: nenhum display encontrado (%2); execute-o a partir de uma sessão da área de trabalho ou com DISPLAY definida para um display X em execução</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Stands between two reasons in &quot;no display found (%2)&quot;, as in &quot;DISPLAY is not set; XDG_RUNTIME_DIR is not set&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>HowToRead</name>
+    <message>
+        <source>Tens of %1: %2, ones: %3</source>
+        <translation>Dezenas %1: %2, unidades: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its lit weights and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its eight binary digits, as &quot;00100010&quot;; %3 the weights of its ones and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>0 (none lit)</source>
+        <translation>0 (tudo apagado)</translation>
+    </message>
+    <message>
+        <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
+        <translation>Estilo 1, dígitos decimais em binário: cada coluna de lâmpadas redondas é um dígito da hora, a soma das suas lâmpadas acesas, que valem 8, 4, 2 e 1 de cima para baixo. Da esquerda para a direita, as colunas são as dezenas e as unidades das horas, dos minutos e dos segundos.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>das horas</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>dos minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>dos segundos</translation>
+    </message>
+    <message>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
+        <translation>Estilo 2, binário puro: cada linha de lâmpadas pequenas é um número, a soma das suas lâmpadas acesas, que valem 32, 16, 8, 4, 2 e 1 da esquerda para a direita. As linhas são as horas, os minutos e os segundos; o número no fim de cada linha é o mesmo valor em decimal.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
+        <translation>Estilo 3, texto binário: cada campo escreve um número com oito dígitos binários, que valem 128, 64, 32, 16, 8, 4, 2 e 1 da esquerda para a direita; cada 1 conta o seu valor. Os campos são as horas, os minutos e os segundos, cada um com o seu valor decimal.</translation>
+    </message>
+    <message>
+        <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
+        <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
+        <translation>Estilo 4, formato de 12&#xa0;horas: as lâmpadas ao lado de “Hour”, que valem 8, 4, 2 e 1 de cima para baixo, dão a hora de 1 a 12, e “AM” ou “PM” indica a metade do dia: antes do meio-dia ou a partir do meio-dia. As lâmpadas acima de “Minute” dão os minutos, que valem de 32 a 1 da esquerda para a direita. Os segundos são contados em dúzias: as lâmpadas 4, 2 e 1 indicam quantas dúzias já se passaram, e o anel acende uma lâmpada para cada segundo além delas.</translation>
+    </message>
+    <message>
+        <source>Hours: %1, %2</source>
+        <translation>Horas: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
+        <extracomment>%n is the number of lit ring lamps, 0 to 12.</extracomment>
+        <translation>
+            <numerusform>Segundos: dúzias %1, portanto %2 × 12 = %3; anel: %n&#xa0;lâmpada acesa; %3 + %n = %4</numerusform>
+            <numerusform>Segundos: dúzias %1, portanto %2 × 12 = %3; anel: %n&#xa0;lâmpadas acesas; %3 + %n = %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
+        <translation>Estilo 5, símbolos: cada linha é um número em binário, com colunas que valem 32, 16, 8, 4, 2 e 1 da esquerda para a direita; cada símbolo aceso conta o seu valor. Os anéis representam as horas, as cruzes os minutos e os quadrados os segundos.</translation>
+    </message>
+    <message>
+        <source>Hours (rings)</source>
+        <translation>Horas (anéis)</translation>
+    </message>
+    <message>
+        <source>Minutes (crosses)</source>
+        <translation>Minutos (cruzes)</translation>
+    </message>
+    <message>
+        <source>Seconds (squares)</source>
+        <translation>Segundos (quadrados)</translation>
+    </message>
+    <message>
+        <source>The clock shows no notation now: choose one in the Style menu.</source>
+        <translation>No momento, o relógio não mostra nenhuma notação: escolha uma no menu “Estilo”.</translation>
+    </message>
+</context>
+<context>
+    <name>HowToReadWindow</name>
+    <message>
+        <source>How to read the clock</source>
+        <translation>Como ler o relógio</translation>
+    </message>
+</context>
+<context>
+    <name>LampButton</name>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A screen reader&apos;s words for a lit lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, acesa</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <extracomment>A screen reader&apos;s words for a dark lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, apagada</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A lamp&apos;s field and weight, as &quot;Minute, 32&quot; in its tooltip or &quot;minutes, 32&quot; for screen readers.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LampField</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Ones digit of the seconds</source>
+        <translation>Unidades dos segundos</translation>
+    </message>
+    <message>
+        <source>ones digit of the seconds</source>
+        <translation>unidades dos segundos</translation>
+    </message>
+    <message>
+        <source>Tens digit of the seconds</source>
+        <translation>Dezenas dos segundos</translation>
+    </message>
+    <message>
+        <source>tens digit of the seconds</source>
+        <translation>dezenas dos segundos</translation>
+    </message>
+    <message>
+        <source>Ones digit of the minutes</source>
+        <translation>Unidades dos minutos</translation>
+    </message>
+    <message>
+        <source>ones digit of the minutes</source>
+        <translation>unidades dos minutos</translation>
+    </message>
+    <message>
+        <source>Tens digit of the minutes</source>
+        <translation>Dezenas dos minutos</translation>
+    </message>
+    <message>
+        <source>tens digit of the minutes</source>
+        <translation>dezenas dos minutos</translation>
+    </message>
+    <message>
+        <source>Ones digit of the hours</source>
+        <translation>Unidades das horas</translation>
+    </message>
+    <message>
+        <source>ones digit of the hours</source>
+        <translation>unidades das horas</translation>
+    </message>
+    <message>
+        <source>Tens digit of the hours</source>
+        <translation>Dezenas das horas</translation>
+    </message>
+    <message>
+        <source>tens digit of the hours</source>
+        <translation>dezenas das horas</translation>
+    </message>
+    <message>
+        <source>Twelves of seconds</source>
+        <translation>Dúzias de segundos</translation>
+    </message>
+    <message>
+        <source>twelves of seconds</source>
+        <translation>dúzias de segundos</translation>
+    </message>
+    <message>
+        <source>Seconds past the twelves</source>
+        <translation>Segundos além das dúzias</translation>
+    </message>
+    <message>
+        <source>seconds past the twelves</source>
+        <translation>segundos além das dúzias</translation>
+    </message>
+    <message>
+        <source>AM: before noon</source>
+        <translation>AM: antes do meio-dia</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters AM.</extracomment>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM: from noon on</source>
+        <translation>PM: a partir do meio-dia</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters PM.</extracomment>
+        <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryFigures</name>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A memory figure in kilobytes; %1 is the number, its digits grouped.</extracomment>
+        <translation>%1&#xa0;KB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The memory in use, as a percentage of the whole; %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Invalid settings name [%1] %2</source>
+        <translation>Nome de configuração inválido [%1] %2</translation>
+    </message>
+</context>
+<context>
+    <name>Style4Panel</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+</context>
+<context>
+    <name>StyleCommand</name>
+    <message>
+        <source>Style #1</source>
+        <translation>Estilo 1</translation>
+    </message>
+    <message>
+        <source>Style #2</source>
+        <translation>Estilo 2</translation>
+    </message>
+    <message>
+        <source>Style #3</source>
+        <translation>Estilo 3</translation>
+    </message>
+    <message>
+        <source>Style #4</source>
+        <translation>Estilo 4</translation>
+    </message>
+    <message>
+        <source>Style #5</source>
+        <translation>Estilo 5</translation>
+    </message>
+    <message>
+        <source>Style #6</source>
+        <extracomment>A command that shows no notation; its menu item is hidden, but screen readers may list it.</extracomment>
+        <translation>Estilo 6</translation>
+    </message>
+    <message>
+        <source>View all styles</source>
+        <translation>Mostrar todos os estilos</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 and 1 from the top</source>
+        <translation>Decimal codificado em binário: cada dígito da hora em binário em uma coluna de lâmpadas que valem 8, 4, 2 e 1 de cima para baixo</translation>
+    </message>
+    <message>
+        <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
+        <translation>Números binários: hora, minuto e segundo, cada um em uma linha de lâmpadas, com o bit mais significativo à esquerda</translation>
+    </message>
+    <message>
+        <source>Binary digits: hour, minute and second each as eight binary digits</source>
+        <translation>Dígitos binários: hora, minuto e segundo, cada um com oito dígitos binários</translation>
+    </message>
+    <message>
+        <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
+        <translation>Formato de 12&#xa0;horas: a hora com as marcas AM e PM, o minuto, as dúzias de segundos completas e um anel com os segundos além delas</translation>
+    </message>
+    <message>
+        <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
+        <translation>Grade de símbolos: os bits da hora como anéis, os do minuto como cruzes e os do segundo como quadrados, com o bit mais significativo à esquerda</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>software development</source>
+        <translation>desenvolvimento de software</translation>
+    </message>
+    <message>
+        <source>Please Visit :</source>
+        <translation>Visite:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Memória física para o Windows:</translation>
+    </message>
+    <message>
+        <source>Memory in Use:</source>
+        <translation>Memória em uso:</translation>
+    </message>
+    <message>
+        <source>Application Memory:</source>
+        <translation>Memória do aplicativo:</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About dialog&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The dialog&apos;s own title, which the About command completes as &quot;About %1&quot;.</extracomment>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDigitaleUhrForm</name>
+    <message>
+        <source>The time in binary notation ...</source>
+        <translation>A hora em notação binária…</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre o Zentiq</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Sempre visível</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window on top.</source>
+        <translation>Esta área de trabalho não permite que um programa mantenha a sua janela sempre visível.</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Iniciar com a sessão</translation>
+    </message>
+    <message>
+        <source>How to read the clock</source>
+        <translation>Como ler o relógio</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but its style and place will not be remembered.</source>
+        <translation>O relógio continua funcionando, mas o seu estilo e a sua posição não serão salvos.</translation>
+    </message>
+    <message>
+        <source>The clock starts in its default style and place.</source>
+        <translation>O relógio será iniciado no estilo e na posição padrão.</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but this choice will not be remembered.</source>
+        <translation>O relógio continua funcionando, mas esta escolha não será salva.</translation>
+    </message>
+    <message>
+        <source>The desktop will start the clock as before.</source>
+        <translation>A área de trabalho iniciará o relógio como antes.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>menu bar</comment>
+        <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>Não foi possível ler “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>Não foi possível gravar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, too large for a settings file</source>
+        <translation>é maior que %1&#xa0;MiB, grande demais para um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>é uma pasta, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>é um pipe nomeado, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>é um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>é um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a special file, not a regular file</source>
+        <translation>é um arquivo especial, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Could not create directory &quot;%1&quot;</source>
+        <translation>Não foi possível criar a pasta “%1”</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Show the time of day in binary notation</source>
+        <translation>Показ времени в двоичной записи</translation>
+    </message>
+    <message>
+        <source>Could not change &quot;%1&quot;: access denied</source>
+        <translation>Не удалось изменить «%1»: доступ запрещён</translation>
+    </message>
+    <message>
+        <source>No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME is an absolute path.</source>
+        <translation>Нет папки для элементов автозапуска: ни XDG_CONFIG_HOME, ни HOME не является абсолютным путём.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;: %2</source>
+        <translation>Не удалось удалить «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop binary clock: shows the local time in one of five binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
+        <translation>Двоичные часы для рабочего стола: показывают местное время одним из пяти
+способов двоичной записи. Без параметров программа открывает своё окно.
+Собственные параметры Qt, такие как -platform и -style, передаются Qt.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Для справки запустите «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>переменная DISPLAY не задана</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>дисплей X «%1» недоступен</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>переменная XDG_RUNTIME_DIR не задана</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be reached</source>
+        <translation>дисплей Wayland «%1» недоступен</translation>
+    </message>
+    <message>
+        <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
+        <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
+        <translation>%1: дисплей не найден (%2); запустите программу в сеансе рабочей среды или укажите в DISPLAY работающий дисплей X</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Stands between two reasons in &quot;no display found (%2)&quot;, as in &quot;DISPLAY is not set; XDG_RUNTIME_DIR is not set&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>HowToRead</name>
+    <message>
+        <source>Tens of %1: %2, ones: %3</source>
+        <translation>Десятки %1: %2, единицы: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its lit weights and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3</source>
+        <extracomment>A line of the explanation: %1 is a field, as &quot;Minutes&quot;; %2 its eight binary digits, as &quot;00100010&quot;; %3 the weights of its ones and their sum, as &quot;32 + 2 = 34&quot;.</extracomment>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>0 (none lit)</source>
+        <translation>0 (горящих нет)</translation>
+    </message>
+    <message>
+        <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
+        <translation>Стиль 1, десятичные цифры в двоичном виде: каждый столбец круглых ламп — одна цифра времени, равная сумме его горящих ламп с весами 8, 4, 2 и 1 сверху вниз. Слева направо столбцы показывают десятки и единицы часов, минут и секунд.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>часов</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>минут</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Completes &quot;Tens of %1: ...&quot;</extracomment>
+        <translation>секунд</translation>
+    </message>
+    <message>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
+        <translation>Стиль 2, простой двоичный код: каждый ряд маленьких ламп — одно число, равное сумме его горящих ламп с весами 32, 16, 8, 4, 2 и 1 слева направо. Ряды показывают часы, минуты и секунды; число в конце ряда — то же значение в десятичном виде.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
+        <translation>Стиль 3, двоичный текст: каждое поле записывает одно число восемью двоичными цифрами с весами 128, 64, 32, 16, 8, 4, 2 и 1 слева направо; каждая цифра 1 добавляет свой вес. Поля показывают часы, минуты и секунды, у каждого — его десятичное значение.</translation>
+    </message>
+    <message>
+        <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
+        <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
+        <translation>Стиль 4, двенадцатичасовой формат: лампы рядом с «Hour» показывают час от 1 до 12 (веса 8, 4, 2 и 1 сверху вниз), а «AM» (до полудня) или «PM» (с полудня) — половину суток. Лампы над «Minute» показывают минуты (веса от 32 до 1 слева направо). Секунды отсчитываются дюжинами: лампы 4, 2 и 1 показывают, сколько дюжин прошло, а кольцо зажигает по одной лампе на каждую секунду сверх них.</translation>
+    </message>
+    <message>
+        <source>Hours: %1, %2</source>
+        <translation>Часы: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
+        <extracomment>%n is the number of lit ring lamps, 0 to 12.</extracomment>
+        <translation>
+            <numerusform>Секунды: дюжины %1, то есть %2 × 12 = %3; кольцо: горит %n&#xa0;лампа; %3 + %n = %4</numerusform>
+            <numerusform>Секунды: дюжины %1, то есть %2 × 12 = %3; кольцо: горят %n&#xa0;лампы; %3 + %n = %4</numerusform>
+            <numerusform>Секунды: дюжины %1, то есть %2 × 12 = %3; кольцо: горит %n&#xa0;ламп; %3 + %n = %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
+        <translation>Стиль 5, символы: каждый ряд — одно двоичное число, его столбцы имеют веса 32, 16, 8, 4, 2 и 1 слева направо; каждый горящий символ добавляет свой вес. Кольца обозначают часы, кресты — минуты, квадраты — секунды.</translation>
+    </message>
+    <message>
+        <source>Hours (rings)</source>
+        <translation>Часы (кольца)</translation>
+    </message>
+    <message>
+        <source>Minutes (crosses)</source>
+        <translation>Минуты (кресты)</translation>
+    </message>
+    <message>
+        <source>Seconds (squares)</source>
+        <translation>Секунды (квадраты)</translation>
+    </message>
+    <message>
+        <source>The clock shows no notation now: choose one in the Style menu.</source>
+        <translation>Сейчас не выбран ни один способ записи: выберите его в меню «Стиль».</translation>
+    </message>
+</context>
+<context>
+    <name>HowToReadWindow</name>
+    <message>
+        <source>How to read the clock</source>
+        <translation>Как читать часы</translation>
+    </message>
+</context>
+<context>
+    <name>LampButton</name>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A screen reader&apos;s words for a lit lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, горит</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <extracomment>A screen reader&apos;s words for a dark lamp; %1 is its field and weight, as &quot;minutes, 32&quot;.</extracomment>
+        <translation>%1, не горит</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A lamp&apos;s field and weight, as &quot;Minute, 32&quot; in its tooltip or &quot;minutes, 32&quot; for screen readers.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LampField</name>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>часы</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунды</translation>
+    </message>
+    <message>
+        <source>Ones digit of the seconds</source>
+        <translation>Единицы секунд</translation>
+    </message>
+    <message>
+        <source>ones digit of the seconds</source>
+        <translation>единицы секунд</translation>
+    </message>
+    <message>
+        <source>Tens digit of the seconds</source>
+        <translation>Десятки секунд</translation>
+    </message>
+    <message>
+        <source>tens digit of the seconds</source>
+        <translation>десятки секунд</translation>
+    </message>
+    <message>
+        <source>Ones digit of the minutes</source>
+        <translation>Единицы минут</translation>
+    </message>
+    <message>
+        <source>ones digit of the minutes</source>
+        <translation>единицы минут</translation>
+    </message>
+    <message>
+        <source>Tens digit of the minutes</source>
+        <translation>Десятки минут</translation>
+    </message>
+    <message>
+        <source>tens digit of the minutes</source>
+        <translation>десятки минут</translation>
+    </message>
+    <message>
+        <source>Ones digit of the hours</source>
+        <translation>Единицы часов</translation>
+    </message>
+    <message>
+        <source>ones digit of the hours</source>
+        <translation>единицы часов</translation>
+    </message>
+    <message>
+        <source>Tens digit of the hours</source>
+        <translation>Десятки часов</translation>
+    </message>
+    <message>
+        <source>tens digit of the hours</source>
+        <translation>десятки часов</translation>
+    </message>
+    <message>
+        <source>Twelves of seconds</source>
+        <translation>Дюжины секунд</translation>
+    </message>
+    <message>
+        <source>twelves of seconds</source>
+        <translation>дюжины секунд</translation>
+    </message>
+    <message>
+        <source>Seconds past the twelves</source>
+        <translation>Секунды сверх дюжин</translation>
+    </message>
+    <message>
+        <source>seconds past the twelves</source>
+        <translation>секунды сверх дюжин</translation>
+    </message>
+    <message>
+        <source>AM: before noon</source>
+        <translation>AM: до полудня</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters AM.</extracomment>
+        <translation>до полудня (AM)</translation>
+    </message>
+    <message>
+        <source>PM: from noon on</source>
+        <translation>PM: с полудня</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <extracomment>A screen reader&apos;s name of the lamp drawn as the letters PM.</extracomment>
+        <translation>с полудня (PM)</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryFigures</name>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A memory figure in kilobytes; %1 is the number, its digits grouped.</extracomment>
+        <translation>%1&#xa0;КБ</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The memory in use, as a percentage of the whole; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Invalid settings name [%1] %2</source>
+        <translation>Недопустимый ключ настроек [%1] %2</translation>
+    </message>
+</context>
+<context>
+    <name>Style4Panel</name>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+</context>
+<context>
+    <name>StyleCommand</name>
+    <message>
+        <source>Style #1</source>
+        <translation>Стиль 1</translation>
+    </message>
+    <message>
+        <source>Style #2</source>
+        <translation>Стиль 2</translation>
+    </message>
+    <message>
+        <source>Style #3</source>
+        <translation>Стиль 3</translation>
+    </message>
+    <message>
+        <source>Style #4</source>
+        <translation>Стиль 4</translation>
+    </message>
+    <message>
+        <source>Style #5</source>
+        <translation>Стиль 5</translation>
+    </message>
+    <message>
+        <source>Style #6</source>
+        <extracomment>A command that shows no notation; its menu item is hidden, but screen readers may list it.</extracomment>
+        <translation>Стиль 6</translation>
+    </message>
+    <message>
+        <source>View all styles</source>
+        <translation>Показать все стили</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 and 1 from the top</source>
+        <translation>Двоично-десятичный код: каждая цифра времени в двоичном виде в столбце ламп с весами 8, 4, 2 и 1 сверху вниз</translation>
+    </message>
+    <message>
+        <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
+        <translation>Двоичные числа: часы, минуты и секунды, каждое значение в своём ряду ламп, старший бит слева</translation>
+    </message>
+    <message>
+        <source>Binary digits: hour, minute and second each as eight binary digits</source>
+        <translation>Двоичные цифры: часы, минуты и секунды, каждое значение в виде восьми двоичных цифр</translation>
+    </message>
+    <message>
+        <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
+        <translation>Двенадцатичасовой формат: час с отметками AM и PM, минуты, полные дюжины секунд и кольцо секунд сверх них</translation>
+    </message>
+    <message>
+        <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
+        <translation>Сетка символов: биты часов — кольца, биты минут — кресты, биты секунд — квадраты, старший бит слева</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>software development</source>
+        <translation>разработка программного обеспечения</translation>
+    </message>
+    <message>
+        <source>Please Visit :</source>
+        <translation>Сайт:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Физическая память для Windows:</translation>
+    </message>
+    <message>
+        <source>Memory in Use:</source>
+        <translation>Занято памяти:</translation>
+    </message>
+    <message>
+        <source>Application Memory:</source>
+        <translation>Память для приложений:</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About dialog&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>О программе %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The dialog&apos;s own title, which the About command completes as &quot;About %1&quot;.</extracomment>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDigitaleUhrForm</name>
+    <message>
+        <source>The time in binary notation ...</source>
+        <translation>Время в двоичной записи…</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window on top.</source>
+        <translation>Эта рабочая среда не позволяет программе держать своё окно поверх всех окон.</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
+    <message>
+        <source>How to read the clock</source>
+        <translation>Как читать часы</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but its style and place will not be remembered.</source>
+        <translation>Часы продолжают работать, но их стиль и положение не будут сохранены.</translation>
+    </message>
+    <message>
+        <source>The clock starts in its default style and place.</source>
+        <translation>Часы запускаются со стилем и положением по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The clock goes on, but this choice will not be remembered.</source>
+        <translation>Часы продолжают работать, но этот выбор не будет сохранён.</translation>
+    </message>
+    <message>
+        <source>The desktop will start the clock as before.</source>
+        <translation>Рабочая среда будет запускать часы, как и прежде.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>menu bar</comment>
+        <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>Не удалось прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason, as &quot;it is a folder, not a regular file&quot;.</extracomment>
+        <translation>Не удалось записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, too large for a settings file</source>
+        <translation>его размер больше %1&#xa0;МиБ, это слишком много для файла настроек</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>это папка, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>это именованный канал, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>это устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>это сокет, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is a special file, not a regular file</source>
+        <translation>это специальный файл, а не обычный</translation>
+    </message>
+    <message>
+        <source>Could not create directory &quot;%1&quot;</source>
+        <translation>Не удалось создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+</context>
+</TS>
