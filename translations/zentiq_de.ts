@@ -89,7 +89,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
-        <translation>Stil 1, binär codierte Dezimalziffern: Jede Spalte runder Lampen zeigt eine Ziffer der Uhrzeit, die Summe ihrer leuchtenden Lampen, die von oben 8, 4, 2 und 1 wert sind. Von links zeigen die Spalten die Zehner und Einer der Stunden, Minuten und Sekunden.</translation>
+        <translation>Stil 1, binär codierte Dezimalziffern: Jede Spalte runder Lampen zeigt eine Ziffer der Uhrzeit, die Summe ihrer leuchtenden Lampen, die von oben 8, 4, 2 und 1 wert sind. Von links nach rechts zeigen die Spalten die Zehner und Einer der Stunden, Minuten und Sekunden.</translation>
     </message>
     <message>
         <source>hours</source>
@@ -124,7 +124,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Stil 3, Binärtext: Jedes Feld schreibt eine Zahl mit acht Binärziffern, die von links 128, 64, 32, 16, 8, 4, 2 und 1 wert sind; eine 1 zählt ihren Wert. Die Felder zeigen Stunden, Minuten und Sekunden, jeweils mit ihrem Dezimalwert.</translation>
+        <translation>Stil 3, Binärtext: Jedes Feld zeigt eine Zahl als acht Binärziffern, die von links 128, 64, 32, 16, 8, 4, 2 und 1 wert sind; jede 1 zählt mit ihrem Wert. Die Felder zeigen Stunden, Minuten und Sekunden, jeweils mit ihrem Dezimalwert.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
@@ -137,7 +137,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
-        <translation>Stil 5, Symbole: Jede Reihe ist eine Binärzahl, deren Spalten von links 32, 16, 8, 4, 2 und 1 wert sind; ein leuchtendes Symbol zählt seinen Wert. Ringe stehen für die Stunden, Kreuze für die Minuten und Quadrate für die Sekunden.</translation>
+        <translation>Stil 5, Symbole: Jede Reihe ist eine Binärzahl, deren Spalten von links 32, 16, 8, 4, 2 und 1 wert sind; jedes leuchtende Symbol zählt mit seinem Wert. Ringe stehen für die Stunden, Kreuze für die Minuten und Quadrate für die Sekunden.</translation>
     </message>
     <message>
         <source>Hours (rings)</source>
@@ -439,7 +439,7 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     <name>TfrmDigitaleUhrForm</name>
     <message>
         <source>The time in binary notation ...</source>
-        <translation>Die Uhrzeit in Binärdarstellung ...</translation>
+        <translation>Die Uhrzeit in Binärdarstellung …</translation>
     </message>
     <message>
         <source>Style</source>

@@ -124,7 +124,7 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Estilo 3, texto binario: cada campo escribe un número con ocho dígitos binarios, que valen 128, 64, 32, 16, 8, 4, 2 y 1 de izquierda a derecha; cada 1 suma su valor. Los campos son las horas, los minutos y los segundos, cada uno con su valor decimal.</translation>
+        <translation>Estilo 3, texto binario: cada campo muestra un número con ocho dígitos binarios, que valen 128, 64, 32, 16, 8, 4, 2 y 1 de izquierda a derecha; cada 1 suma su valor. Los campos son las horas, los minutos y los segundos, cada uno con su valor decimal.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
@@ -455,7 +455,7 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>This desktop does not let a program keep its window on top.</source>
-        <translation>Este escritorio no permite que un programa mantenga su ventana siempre visible.</translation>
+        <translation>Este entorno de escritorio no permite que un programa mantenga su ventana siempre visible.</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
@@ -479,7 +479,7 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>The desktop will start the clock as before.</source>
-        <translation>El escritorio iniciará el reloj como antes.</translation>
+        <translation>El inicio automático del reloj queda como estaba.</translation>
     </message>
     <message>
         <source>About</source>

@@ -124,7 +124,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Style n°&#x202f;3, texte binaire&#xa0;: chaque champ écrit un nombre en huit chiffres binaires, qui valent 128, 64, 32, 16, 8, 4, 2 et 1 de gauche à droite, chaque 1 comptant pour sa valeur. Les champs sont les heures, les minutes et les secondes, chacun avec sa valeur décimale.</translation>
+        <translation>Style n°&#x202f;3, texte binaire&#xa0;: chaque champ affiche un nombre en huit chiffres binaires, qui valent 128, 64, 32, 16, 8, 4, 2 et 1 de gauche à droite, chaque 1 comptant pour sa valeur. Les champs sont les heures, les minutes et les secondes, chacun avec sa valeur décimale.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
@@ -391,7 +391,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
-        <translation>Affichage sur 12&#xa0;heures&#xa0;: l&apos;heure avec les marques AM et PM, la minute, les douzaines de secondes écoulées et un anneau des secondes au-delà</translation>
+        <translation>Affichage sur 12&#xa0;heures&#xa0;: l&apos;heure avec les marques AM et PM, la minute, les douzaines de secondes écoulées et un anneau pour les secondes au-delà</translation>
     </message>
     <message>
         <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
@@ -455,7 +455,7 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>This desktop does not let a program keep its window on top.</source>
-        <translation>Ce bureau ne permet pas à un programme de garder sa fenêtre au premier plan.</translation>
+        <translation>Cet environnement de bureau ne permet pas à un programme de garder sa fenêtre au premier plan.</translation>
     </message>
     <message>
         <source>Start with the desktop</source>

@@ -69,7 +69,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     <message>
         <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
         <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
-        <translation>%1: ディスプレイが見つかりません（%2）。デスクトップセッションから実行するか、DISPLAY に実行中の X ディスプレイを設定して実行してください</translation>
+        <translation>%1: ディスプレイが見つかりません（%2）。デスクトップセッション内で起動するか、DISPLAY に稼働中の X ディスプレイを設定してから起動してください。</translation>
     </message>
     <message>
         <source>; </source>
@@ -99,7 +99,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
-        <translation>スタイル 1（2進化10進数）：丸いランプの各列が時刻の数字を一つずつ表し、その列で点灯しているランプの重みの合計が数字になります。重みは上から 8、4、2、1 です。列は左から順に、時・分・秒の十の位と一の位です。</translation>
+        <translation>スタイル 1（2進化10進数）：丸いランプの各列が時刻の数字を一つずつ表し、その列で点灯しているランプの重みの合計がその数字になります。重みは上から 8、4、2、1 です。列は左から順に、時・分・秒の十の位と一の位です。</translation>
     </message>
     <message>
         <source>hours</source>
@@ -149,7 +149,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
         <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
         <extracomment>%n is the number of lit ring lamps, 0 to 12.</extracomment>
         <translation>
-            <numerusform>秒：12&#xa0;秒単位は %1、つまり %2 × 12 = %3。リングは %n&#xa0;個点灯。%3 + %n = %4</numerusform>
+            <numerusform>秒：12&#xa0;秒単位は %1、つまり %2 × 12 = %3、リングは %n&#xa0;個点灯で %3 + %n = %4</numerusform>
         </translation>
     </message>
     <message>

@@ -69,7 +69,7 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
     <message>
         <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
         <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
-        <translation>%1: geen display gevonden (%2); start het programma vanuit een bureaubladsessie, of met DISPLAY ingesteld op een draaiend X-display</translation>
+        <translation>%1: geen display gevonden (%2); start het programma vanuit een bureaubladsessie of met DISPLAY ingesteld op een actief X-display</translation>
     </message>
     <message>
         <source>; </source>
@@ -95,7 +95,7 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
     </message>
     <message>
         <source>0 (none lit)</source>
-        <translation>0 (geen enkele brandt)</translation>
+        <translation>0 (niets brandt)</translation>
     </message>
     <message>
         <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
@@ -139,7 +139,7 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
         <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
-        <translation>Stijl 4, twaalfuursweergave: de lampjes naast ‘Hour’ (van boven naar beneden 8, 4, 2 en 1 waard) geven het uur van 1 tot 12 weer, en ‘AM’ (vóór het middaguur) of ‘PM’ (vanaf het middaguur) geeft aan in welke helft van de dag het is. De lampjes boven ‘Minute’ geven de minuten weer, van links naar rechts 32 tot 1 waard. De seconden worden in twaalftallen geteld: de lampjes 4, 2 en 1 geven aan hoeveel twaalftallen voorbij zijn, en de ring laat voor elke resterende seconde één lampje branden.</translation>
+        <translation>Stijl 4, twaalfuursweergave: de lampjes naast ‘Hour’ (van boven naar beneden 8, 4, 2 en 1 waard) geven het uur van 1 tot 12 weer, en ‘AM’ (vóór het middaguur) of ‘PM’ (vanaf het middaguur) geeft aan in welke helft van de dag het is. De lampjes boven ‘Minute’ geven de minuten weer, van links naar rechts 32 tot 1 waard. De seconden worden in twaalftallen geteld: de lampjes 4, 2 en 1 geven aan hoeveel twaalftallen er voorbij zijn, en de ring laat voor elke resterende seconde één lampje branden.</translation>
     </message>
     <message>
         <source>Hours: %1, %2</source>
@@ -406,7 +406,7 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
     </message>
     <message>
         <source>Please Visit :</source>
-        <translation>Bezoek:</translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -95,7 +95,7 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     </message>
     <message>
         <source>0 (none lit)</source>
-        <translation>0 (żadna nie jest zapalona)</translation>
+        <translation>0 (brak zapalonych)</translation>
     </message>
     <message>
         <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
@@ -134,12 +134,12 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Styl 3, tekst binarny: każde pole zapisuje jedną liczbę ośmioma cyframi binarnymi o wartościach 128, 64, 32, 16, 8, 4, 2 i 1 od lewej; każda cyfra 1 dodaje swoją wartość. Pola to godziny, minuty i sekundy, każde wraz z wartością dziesiętną.</translation>
+        <translation>Styl 3, tekst binarny: każde pole przedstawia jedną liczbę za pomocą ośmiu cyfr binarnych o wartościach 128, 64, 32, 16, 8, 4, 2 i 1 od lewej; każda jedynka dodaje swoją wartość. Pola to godziny, minuty i sekundy, każde wraz z wartością dziesiętną.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
         <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
-        <translation>Styl 4, format dwunastogodzinny: lampki obok „Hour” pokazują godzinę od 1 do 12 (od góry mają wartości 8, 4, 2 i 1), a „AM” lub „PM” wskazuje połowę doby: przed południem lub od południa. Lampki nad „Minute” pokazują minuty; od lewej mają wartości od 32 do 1. Sekundy liczy się dwunastkami: lampki 4, 2 i 1 pokazują, ile pełnych dwunastek minęło, a pierścień zapala jedną lampkę za każdą sekundę ponad pełne dwunastki.</translation>
+        <translation>Styl 4, format dwunastogodzinny: lampki obok „Hour” pokazują godzinę od 1 do 12 (od góry mają wartości 8, 4, 2 i 1), a „AM” lub „PM” wskazuje połowę doby: przed południem lub od południa. Lampki nad „Minute” pokazują minuty; od lewej mają wartości od 32 do 1. Sekundy liczy się dwunastkami: lampki 4, 2 i 1 pokazują, ile pełnych dwunastek minęło, a w pierścieniu zapala się jedna lampka za każdą sekundę ponad pełne dwunastki.</translation>
     </message>
     <message>
         <source>Hours: %1, %2</source>
@@ -380,7 +380,7 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     <name>StylePanel</name>
     <message>
         <source>Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 and 1 from the top</source>
-        <translation>Dziesiętny kodowany binarnie (BCD): każda cyfra czasu zapisana binarnie w kolumnie lampek o wartościach 8, 4, 2 i 1 od góry</translation>
+        <translation>Cyfry dziesiętne kodowane binarnie (BCD): każda cyfra czasu zapisana binarnie w kolumnie lampek o wartościach 8, 4, 2 i 1 od góry</translation>
     </message>
     <message>
         <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
@@ -392,7 +392,7 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     </message>
     <message>
         <source>Twelve-hour lamps: the hour with AM and PM marks, the minute, the completed twelves of seconds and a ring of the seconds past them</source>
-        <translation>Lampki w formacie dwunastogodzinnym: godzina ze znacznikami AM i PM, minuta, pełne dwunastki sekund i pierścień sekund ponad nie</translation>
+        <translation>Lampki w formacie dwunastogodzinnym: godzina ze znacznikami AM i PM, minuta, pełne dwunastki sekund i pierścień pozostałych sekund</translation>
     </message>
     <message>
         <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
@@ -472,7 +472,7 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     </message>
     <message>
         <source>The clock starts in its default style and place.</source>
-        <translation>Zegar uruchamia się w domyślnym stylu i położeniu.</translation>
+        <translation>Zegar uruchomi się w domyślnym stylu i położeniu.</translation>
     </message>
     <message>
         <source>The clock goes on, but this choice will not be remembered.</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>No folder for autostart entries: neither XDG_CONFIG_HOME nor HOME is an absolute path.</source>
-        <translation>Nenhuma pasta para entradas de inicialização automática: nem XDG_CONFIG_HOME nem HOME é um caminho absoluto.</translation>
+        <translation>Não há pasta para as entradas de inicialização automática: nem XDG_CONFIG_HOME nem HOME é um caminho absoluto.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot;: %2</source>
@@ -28,7 +28,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
 -style, are passed on to Qt.</source>
         <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
         <translation>Relógio binário para a área de trabalho: mostra a hora local em uma de cinco
-notações binárias. Sem opções, abre a sua janela. As opções do próprio Qt, como
+notações binárias. Sem opções, abre a janela. As opções do próprio Qt, como
 -platform e -style, são repassadas ao Qt.</translation>
     </message>
     <message>
@@ -134,12 +134,12 @@ notações binárias. Sem opções, abre a sua janela. As opções do próprio Q
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Estilo 3, texto binário: cada campo escreve um número com oito dígitos binários, que valem 128, 64, 32, 16, 8, 4, 2 e 1 da esquerda para a direita; cada 1 conta o seu valor. Os campos são as horas, os minutos e os segundos, cada um com o seu valor decimal.</translation>
+        <translation>Estilo 3, texto binário: cada campo mostra um número em oito dígitos binários, que valem 128, 64, 32, 16, 8, 4, 2 e 1 da esquerda para a direita; cada dígito 1 soma o seu valor. Os campos são as horas, os minutos e os segundos, cada um com o seu valor decimal.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
         <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
-        <translation>Estilo 4, formato de 12&#xa0;horas: as lâmpadas ao lado de “Hour”, que valem 8, 4, 2 e 1 de cima para baixo, dão a hora de 1 a 12, e “AM” ou “PM” indica a metade do dia: antes do meio-dia ou a partir do meio-dia. As lâmpadas acima de “Minute” dão os minutos, que valem de 32 a 1 da esquerda para a direita. Os segundos são contados em dúzias: as lâmpadas 4, 2 e 1 indicam quantas dúzias já se passaram, e o anel acende uma lâmpada para cada segundo além delas.</translation>
+        <translation>Estilo 4, formato de 12&#xa0;horas: as lâmpadas ao lado de “Hour”, que valem 8, 4, 2 e 1 de cima para baixo, mostram a hora de 1 a 12, e “AM” ou “PM” indica a metade do dia: antes do meio-dia ou a partir dele. As lâmpadas acima de “Minute”, que valem de 32 a 1 da esquerda para a direita, mostram os minutos. Os segundos são contados em dúzias: as lâmpadas 4, 2 e 1 indicam quantas dúzias já se passaram, e o anel acende uma lâmpada para cada segundo além delas.</translation>
     </message>
     <message>
         <source>Hours: %1, %2</source>
@@ -155,7 +155,7 @@ notações binárias. Sem opções, abre a sua janela. As opções do próprio Q
     </message>
     <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
-        <translation>Estilo 5, símbolos: cada linha é um número em binário, com colunas que valem 32, 16, 8, 4, 2 e 1 da esquerda para a direita; cada símbolo aceso conta o seu valor. Os anéis representam as horas, as cruzes os minutos e os quadrados os segundos.</translation>
+        <translation>Estilo 5, símbolos: cada linha é um número em binário, com colunas que valem 32, 16, 8, 4, 2 e 1 da esquerda para a direita; cada símbolo aceso soma o seu valor. Os anéis representam as horas, as cruzes os minutos e os quadrados os segundos.</translation>
     </message>
     <message>
         <source>Hours (rings)</source>

@@ -99,7 +99,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
-        <translation>Стиль 1, десятичные цифры в двоичном виде: каждый столбец круглых ламп — одна цифра времени, равная сумме его горящих ламп с весами 8, 4, 2 и 1 сверху вниз. Слева направо столбцы показывают десятки и единицы часов, минут и секунд.</translation>
+        <translation>Стиль 1, десятичные цифры в двоичном виде: каждый столбец круглых ламп&#xa0;— одна цифра времени, сумма весов его горящих ламп (8, 4, 2 и 1 сверху вниз). Слева направо столбцы показывают десятки и единицы часов, минут и секунд.</translation>
     </message>
     <message>
         <source>hours</source>
@@ -118,7 +118,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Стиль 2, простой двоичный код: каждый ряд маленьких ламп — одно число, равное сумме его горящих ламп с весами 32, 16, 8, 4, 2 и 1 слева направо. Ряды показывают часы, минуты и секунды; число в конце ряда — то же значение в десятичном виде.</translation>
+        <translation>Стиль 2, простой двоичный код: каждый ряд маленьких ламп&#xa0;— одно число, сумма весов его горящих ламп (32, 16, 8, 4, 2 и 1 слева направо). Ряды показывают часы, минуты и секунды; число в конце ряда&#xa0;— то же значение в десятичном виде.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -134,7 +134,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Стиль 3, двоичный текст: каждое поле записывает одно число восемью двоичными цифрами с весами 128, 64, 32, 16, 8, 4, 2 и 1 слева направо; каждая цифра 1 добавляет свой вес. Поля показывают часы, минуты и секунды, у каждого — его десятичное значение.</translation>
+        <translation>Стиль 3, двоичный текст: в каждом поле одно число записано восемью двоичными цифрами с весами 128, 64, 32, 16, 8, 4, 2 и 1 слева направо; каждая единица учитывается со своим весом. Поля показывают часы, минуты и секунды; рядом с каждым указано его десятичное значение.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
@@ -156,7 +156,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
-        <translation>Стиль 5, символы: каждый ряд — одно двоичное число, его столбцы имеют веса 32, 16, 8, 4, 2 и 1 слева направо; каждый горящий символ добавляет свой вес. Кольца обозначают часы, кресты — минуты, квадраты — секунды.</translation>
+        <translation>Стиль 5, символы: каждый ряд&#xa0;— одно двоичное число, его столбцы имеют веса 32, 16, 8, 4, 2 и 1 слева направо; каждый горящий символ учитывается со своим весом. Кольца обозначают часы, кресты&#xa0;— минуты, квадраты&#xa0;— секунды.</translation>
     </message>
     <message>
         <source>Hours (rings)</source>
@@ -172,7 +172,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>The clock shows no notation now: choose one in the Style menu.</source>
-        <translation>Сейчас не выбран ни один способ записи: выберите его в меню «Стиль».</translation>
+        <translation>Сейчас не выбран ни один способ записи: выберите нужный в меню «Стиль».</translation>
     </message>
 </context>
 <context>
@@ -380,7 +380,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     <name>StylePanel</name>
     <message>
         <source>Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 and 1 from the top</source>
-        <translation>Двоично-десятичный код: каждая цифра времени в двоичном виде в столбце ламп с весами 8, 4, 2 и 1 сверху вниз</translation>
+        <translation>Двоично-десятичный код: каждая цифра времени записана в двоичном виде столбцом ламп с весами 8, 4, 2 и 1 сверху вниз</translation>
     </message>
     <message>
         <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
@@ -396,7 +396,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
-        <translation>Сетка символов: биты часов — кольца, биты минут — кресты, биты секунд — квадраты, старший бит слева</translation>
+        <translation>Сетка символов: биты часов&#xa0;— кольца, биты минут&#xa0;— кресты, биты секунд&#xa0;— квадраты, старший бит слева</translation>
     </message>
 </context>
 <context>
@@ -456,7 +456,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>This desktop does not let a program keep its window on top.</source>
-        <translation>Эта рабочая среда не позволяет программе держать своё окно поверх всех окон.</translation>
+        <translation>Эта рабочая среда не позволяет программе держать своё окно поверх остальных.</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
@@ -472,7 +472,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>The clock starts in its default style and place.</source>
-        <translation>Часы запускаются со стилем и положением по умолчанию.</translation>
+        <translation>Часы запустятся со стилем и положением по умолчанию.</translation>
     </message>
     <message>
         <source>The clock goes on, but this choice will not be remembered.</source>
@@ -480,13 +480,13 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>The desktop will start the clock as before.</source>
-        <translation>Рабочая среда будет запускать часы, как и прежде.</translation>
+        <translation>Запуск часов при входе в систему останется прежним.</translation>
     </message>
     <message>
         <source>About</source>
         <comment>menu bar</comment>
         <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
-        <translation>О программе</translation>
+        <translation>О Zentiq</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
 -style, are passed on to Qt.</source>
         <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
         <translation>一款桌面二进制时钟：以五种二进制表示法之一显示本地时间。
-不带选项运行时打开时钟窗口。
+不带选项运行时，程序会打开时钟窗口。
 Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
     </message>
     <message>
@@ -41,11 +41,11 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1：%2 请尝试“%1 --help”。</translation>
+        <translation>%1：%2 请运行“%1 --help”查看用法。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>意外的参数“%1”。</translation>
+        <translation>多余的参数“%1”。</translation>
     </message>
 </context>
 <context>
@@ -134,12 +134,12 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>样式 3，二进制文本：每个文本框用八位二进制数字写出一个数，各位自左至右依次代表 128、64、32、16、8、4、2、1，每个 1 计入它所代表的数值。各文本框依次是小时、分钟和秒，并各附十进制值。</translation>
+        <translation>样式 3，二进制文本：每个文本框用八位二进制数字写出一个数，各位自左至右依次代表 128、64、32、16、8、4、2、1，每个 1 按该位所代表的数值计入总和。各文本框依次是小时、分钟和秒，并各自附有十进制值。</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
         <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
-        <translation>样式 4，十二小时制：“Hour”旁的灯表示 1 到 12 的小时数，自上而下依次代表 8、4、2、1；“AM”表示正午之前，“PM”表示正午及以后。“Minute”上方的灯表示分钟，自左至右依次代表 32 到 1。秒数以十二秒组计：标有 4、2、1 的灯表示已满几个十二秒组，圆环则为其后的每一秒点亮一盏灯。</translation>
+        <translation>样式 4，十二小时制：“Hour”旁的灯表示 1 到 12 的小时数，自上而下依次代表 8、4、2、1；“AM”表示正午之前，“PM”表示正午及以后。“Minute”上方的灯表示分钟，自左至右依次代表 32 到 1。秒数按十二秒组计数：标有 4、2、1 的灯表示已满几个十二秒组，圆环则为其后的每一秒点亮一盏灯。</translation>
     </message>
     <message>
         <source>Hours: %1, %2</source>
@@ -154,7 +154,7 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
     </message>
     <message>
         <source>Style #5, symbols: each row is one number in binary, its columns worth 32, 16, 8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for the hours, crosses for the minutes and squares for the seconds.</source>
-        <translation>样式 5，符号：每行是一个二进制数，各列自左至右依次代表 32、16、8、4、2、1，每个亮起的符号计入它所代表的数值。圆环表示小时，叉号表示分钟，方块表示秒。</translation>
+        <translation>样式 5，符号：每行是一个二进制数，各列自左至右依次代表 32、16、8、4、2、1，每个亮起的符号按该列所代表的数值计入总和。圆环表示小时，叉号表示分钟，方块表示秒。</translation>
     </message>
     <message>
         <source>Hours (rings)</source>
@@ -378,7 +378,7 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
     <name>StylePanel</name>
     <message>
         <source>Binary-coded decimal: each digit of the time in binary on a column of lamps worth 8, 4, 2 and 1 from the top</source>
-        <translation>二进制编码的十进制：时间的每位数字以二进制显示在一列灯上，各灯自上而下依次代表 8、4、2、1</translation>
+        <translation>二进制编码的十进制数：时间的每位数字以二进制显示在一列灯上，各灯自上而下依次代表 8、4、2、1</translation>
     </message>
     <message>
         <source>Binary numbers: hour, minute and second each on a row of lamps, the highest bit at the left</source>
@@ -394,7 +394,7 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
     </message>
     <message>
         <source>Symbol grid: the hour bits as rings, the minute bits as crosses and the second bits as squares, the highest bit at the left</source>
-        <translation>符号网格：小时各位显示为圆环，分钟各位显示为叉号，秒各位显示为方块，最高位在左</translation>
+        <translation>符号网格：圆环、叉号和方块分别表示小时、分钟和秒的各个二进制位，最高位在左</translation>
     </message>
 </context>
 <context>
