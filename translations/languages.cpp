@@ -38,10 +38,14 @@ QString chooseTranslation(const QStringList &uiLanguages, const QStringList &ava
 
 QStringList builtInTranslations()
 {
+    // Matched by hand: a name filter would compile a regular expression, and with it load and
+    // touch half a megabyte of PCRE at every start.
+    const QString suffix = QStringLiteral(".qm");
     QStringList names;
-    for (const QString &file :
-         QDir(ResourceFolder).entryList({FilePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
-        names << file.mid(FilePrefix.size()).chopped(3);
+    for (const QString &file : QDir(ResourceFolder).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(FilePrefix) && file.endsWith(suffix))
+            names << file.mid(FilePrefix.size()).chopped(suffix.size());
+    }
     return names;
 }
 
