@@ -5,7 +5,7 @@
 #include "app/howtoreadwindow.h"
 #include "app/menuaccessibility.h"
 #include "app/settings/autostart.h"
-#include "app/settings/settingsfile.h"
+#include "app/storedsettings.h"
 #include "layout/screenplacement.h"
 #include "styles/accessibility.h"
 #include "styles/notations.h"
@@ -90,7 +90,7 @@ void TfrmDigitaleUhrForm::createControls()
 
     timTimer = new QTimer(this);
     timTimer->setObjectName(QStringLiteral("timTimer"));
-    timTimer->setInterval(40);
+    timTimer->setInterval(TickInterval);
     connect(timTimer, &QTimer::timeout, this, &TfrmDigitaleUhrForm::timTimerTimer);
     timTimer->start();
 }

@@ -2,7 +2,7 @@
 
 // The main window and how its pieces connect; every method of the window is in
 // app/digitaleuhrform.cpp, the logic it drives lives below it:
-// - timTimer fires every 40 ms; timTimerTimer hands the time from the clock seam to
+// - timTimer fires every TickInterval (40 ms); timTimerTimer hands the time from the clock seam to
 //   runClockTick (styles/clock/tick.h), which calls back updatePanel for the panels that
 //   CurrentStyle selects when the second has changed.
 // - The panels (styles/style1panel.h to style5panel.h) and the style commands are one table

@@ -1,8 +1,10 @@
 // The floor that bench/compare-floor measures the clock against: what any Qt program pays for
-// a window and a timer that wakes it every 40 ms, and nothing else. With --seconds the window
-// also shows the second as a number, redrawn when it changes: the least that any clock showing
+// a window and a timer that wakes it as often as the clock's (TickInterval), and nothing else. With --seconds
+// the window also shows the second as a number, redrawn when it changes: the least that any clock showing
 // seconds repaints.
 // Run: build/bench/floor_window [--seconds] [width height]
+#include "styles/clock/tick.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
@@ -26,7 +28,7 @@ int main(int argc, char *argv[])
         if (second)
             second->setText(QString::number(QDateTime::currentSecsSinceEpoch() % 60));
     });
-    timer.start(40);
+    timer.start(TickInterval);
     window.show();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 // What a style command is. The program's commands are one table, StyleCommands
 // (styles/notations.h), beside the panels they show; the logic here takes any such table. A
@@ -52,6 +53,20 @@ constexpr bool styleShowsPanel(StyleCommandTable commands, qint32 styleCode, int
 {
     const StyleCommand *command = findStyleCommand(commands, styleCode);
     return command && command->showsPanel(panel);
+}
+
+// True when no two commands share a code or a name, which their menu items and the settings file
+// tell them apart by.
+constexpr bool commandsAreDistinct(StyleCommandTable commands)
+{
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        for (std::size_t j = i + 1; j < commands.size(); ++j) {
+            if (commands[i].code == commands[j].code ||
+                std::string_view(commands[i].name) == std::string_view(commands[j].name))
+                return false;
+        }
+    }
+    return true;
 }
 
 // The highest panel number that any command shows.

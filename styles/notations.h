@@ -48,3 +48,17 @@ inline constexpr StyleCommand StyleCommands[] = {
      true},
 };
 static_assert(highestPanel(StyleCommands) == PanelCount, "every panel has a command that shows it");
+static_assert(commandsAreDistinct(StyleCommands), "no two style commands share a code or a name");
+
+// True when the panel types number their panels 1 to PanelCount, each once.
+constexpr bool panelsNumberedOneToCount()
+{
+    PanelSet numbered = 0;
+    for (const PanelType &type : PanelTypes) {
+        if (type.number < 1 || type.number > PanelCount || (numbered & panelBit(type.number)))
+            return false;
+        numbered |= panelBit(type.number);
+    }
+    return true;
+}
+static_assert(panelsNumberedOneToCount(), "the panels are numbered 1 to PanelCount, each once");

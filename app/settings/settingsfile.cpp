@@ -77,11 +77,6 @@ QString localAppDataFolder()
 
 } // namespace
 
-SettingsError::SettingsError(const QString &message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
-
 QString configHomeFor(const QString &xdgConfigHome, const QString &homeDir)
 {
     // XDG asks to ignore relative values; a relative home is no better.

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "app/settings/initext.h"
-#include "layout/stylecodes.h"
+#include "app/settings/settingserror.h"
 
 #include <QList>
 #include <QString>
 
 #include <initializer_list>
-#include <stdexcept>
 #include <utility>
 
 // The settings file INIFILE.INI. Every use builds the path, opens the file, reads or writes and lets the
 // object go; nothing is kept between uses, so a value another running copy wrote in between survives.
 //
 //     IniFile settings(settingsPath());
-//     CurrentStyle = settings.read(StoredSettings::Style);
+//     CurrentStyle = settings.read(StoredSettings::Style); // the window's rows: app/storedsettings.h
 //     settings.write(StoredSettings::Style, CurrentStyle);
 //
 // Only a regular file (or a symbolic link to one) of at most MaximumSize bytes is read or replaced;
@@ -27,26 +26,6 @@ struct IntegerSetting
     const char *section;
     const char *key;
     qint32 defaultValue;
-};
-
-// Every value the program keeps between runs; a new one is a row here and the code that uses it.
-namespace StoredSettings {
-inline constexpr IntegerSetting Style{"Common", "Style", StyleAll};
-inline constexpr IntegerSetting Top{"Common", "Top", 1};
-inline constexpr IntegerSetting Left{"Common", "Left", 1};
-// Nonzero: the window stays above ordinary windows.
-inline constexpr IntegerSetting StayOnTop{"Common", "StayOnTop", 0};
-} // namespace StoredSettings
-
-// A failed open or write, with a message meant for the user.
-class SettingsError : public std::runtime_error
-{
-public:
-    explicit SettingsError(const QString &message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
 };
 
 // Where the settings live for an executable: "<config home>/<name>/INIFILE.INI", the config home being

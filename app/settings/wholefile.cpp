@@ -1,6 +1,6 @@
 #include "app/settings/wholefile.h"
 
-#include "app/settings/settingsfile.h"
+#include "app/settings/settingserror.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,6 +3,12 @@
 #include "layout/stylecodes.h"
 #include "styles/clock/clock.h"
 
+#include <chrono>
+
+// How often the window samples the clock: a new second shows within this time. The floor
+// benchmark's window wakes as often.
+inline constexpr std::chrono::milliseconds TickInterval{40};
+
 // What one tick drives: the panel updates and the processing of waiting events.
 class TickTarget
 {

@@ -36,40 +36,6 @@ struct FakeServices
     }
 };
 
-// Answers the next modal dialog: notes what it showed, then closes it the given way.
-class ModalAnswerer
-{
-public:
-    struct Seen
-    {
-        QString title;
-        bool modal = false;
-        QWidget *parent = nullptr;
-        QPointer<QWidget> dialog;
-    };
-
-    explicit ModalAnswerer(std::function<void(QWidget *)> close) : m_close(std::move(close))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog || !dialog->isVisible())
-                return;
-            m_timer.stop();
-            m_seen = {dialog->windowTitle(), dialog->isModal(), dialog->parentWidget(), dialog};
-            m_close(dialog);
-        });
-        m_timer.start();
-    }
-
-    const Seen &seen() const { return m_seen; }
-
-private:
-    std::function<void(QWidget *)> m_close;
-    QTimer m_timer;
-    Seen m_seen;
-};
-
 } // namespace
 
 class AboutTest : public QObject
@@ -256,7 +222,7 @@ void AboutTest::versionLine_data()
     QTest::addColumn<QByteArray>("executable");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("running executable with the version block") << QByteArray() << Notice + "; V1.0.5.1";
+    QTest::newRow("running executable with the version block") << QByteArray() << Notice + "; V" ZENTIQ_FILE_VERSION;
     QTest::newRow("executable without a version resource")
         << QByteArray(ZENTIQ_UNVERSIONED_EXE) << Notice + "; V<>";
 }

@@ -55,10 +55,12 @@ void ApplicationStyleTest::keepsTheToolkitsChoice()
     QCOMPARE(style->baseStyle()->name(), chosen);
 }
 
-// Run after the style is installed: the clock is built, shown and drawn, and only then is the
-// overflow arrow asked for its picture.
+// With the program's style: the clock is built, shown and drawn, and only then is the overflow
+// arrow asked for its picture.
 void ApplicationStyleTest::startsWithoutImagePlugins()
 {
+    if (!dynamic_cast<ApplicationStyle *>(QApplication::style()))
+        installApplicationStyle(); // run alone, without the test before it
     const auto *style = dynamic_cast<ApplicationStyle *>(QApplication::style());
     QVERIFY(style);
     ClockWindowFixture fixture;

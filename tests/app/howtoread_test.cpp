@@ -4,6 +4,7 @@
 #include "app/howtoreadwindow.h"
 #include "tests/support/testsupport.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -153,6 +154,8 @@ void HowToReadTest::f1OpensEscapeCloses()
     QVERIFY(window.isVisible());
     QCOMPARE(window.size(), clockSize);
     fixture.tickAt(1, 2, 3); // ticks go on without it
+    REQUIRE_CHILD(seconds, QLineEdit, &window, QStringLiteral("edtSys3Seconds"));
+    QCOMPARE(seconds->text(), QStringLiteral("00000011"));
 }
 
 QTEST_MAIN(HowToReadTest)

@@ -151,24 +151,11 @@ void MainWindowTest::aboutOpensModalDialog()
     auto &window = fixture.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QString title;
-    bool ownedByWindow = false;
-    // Answers the dialog from inside its modal loop.
-    std::function<void()> answer = [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            QTimer::singleShot(10, &window, answer);
-            return;
-        }
-        title = dialog->windowTitle();
-        ownedByWindow = dialog->parentWidget() == &window;
-        dialog->close();
-    };
-    QTimer::singleShot(0, &window, answer);
+    const ModalAnswerer answer;
     REQUIRE_CHILD(mnuAbout, QAction, &window, QStringLiteral("mnuAbout"));
     mnuAbout->trigger();
-    QCOMPARE(title, QStringLiteral("About Zentiq"));
-    QVERIFY(ownedByWindow);
+    QCOMPARE(answer.seen().title, QStringLiteral("About Zentiq"));
+    QCOMPARE(answer.seen().parent, &window);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(window.findChildren<QDialog *>().isEmpty()); // destroyed after the command
 }

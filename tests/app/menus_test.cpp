@@ -18,7 +18,7 @@ namespace {
 const QByteArray Code6 = QByteArrayLiteral("[Common]\r\nStyle=6\r\n");
 
 // "caption|state" of every item below the interface, depth first; state "enabled" or "disabled",
-// with ",hidden" for an item that never shows.
+// with ",hidden" for an item that never shows. The walk stops at the first failure.
 void collectItems(QAccessibleInterface *iface, QStringList &items)
 {
     for (int i = 0; i < iface->childCount(); ++i) {
@@ -34,6 +34,8 @@ void collectItems(QAccessibleInterface *iface, QStringList &items)
                 action->isVisible() ? QString() : QStringLiteral(",hidden"));
         }
         collectItems(child, items);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -77,6 +79,8 @@ void MenusTest::everyItemInTheAccessibilityTree()
     QVERIFY(bar->parent() && bar->parent()->indexOfChild(bar) >= 0);
     QStringList items;
     collectItems(bar, items);
+    if (QTest::currentTestFailed())
+        return;
     const QStringList expected{"Style|enabled",           "Style #1|enabled",        "Style #2|enabled",
                                "Style #3|enabled",        "Style #4|enabled",        "Style #5|enabled",
                                "Style #6|enabled,hidden", "View all styles|enabled", "About|enabled"};
@@ -193,20 +197,9 @@ void MenusTest::contextMenuOffersAbout()
     auto &window = fixture.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QString opened;
-    // Answers the About dialog from inside its modal loop.
-    std::function<void()> answer = [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            QTimer::singleShot(10, &window, answer);
-            return;
-        }
-        opened = dialog->windowTitle();
-        dialog->close();
-    };
-    QTimer::singleShot(0, &window, answer);
+    const ModalAnswerer answer;
     menu->actions().constLast()->trigger();
-    QCOMPARE(opened, QStringLiteral("About Zentiq"));
+    QCOMPARE(answer.seen().title, QStringLiteral("About Zentiq"));
 }
 
 QTEST_MAIN(MenusTest)

@@ -1,9 +1,14 @@
 // Links run one way: no production folder includes a header from a folder above its own in the
-// README's table of libraries, which this test reads as the order of the layers.
+// README's table of libraries, which this test reads as the order of the layers, and no units (a
+// header and its source file) need each other, directly or round a longer circle.
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -40,6 +45,69 @@ int layerOf(const QString &path, const QStringList &folders)
     return layer;
 }
 
+// The unit a file belongs to: its path without the extension, "app/settings/wholefile".
+QString unitOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(u'.'));
+}
+
+// The project headers each unit of the table's folders includes, by unit.
+QMap<QString, QSet<QString>> unitIncludes(const QStringList &folders)
+{
+    const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
+    QMap<QString, QSet<QString>> includes;
+    for (const QString &folder : folders) {
+        QDirIterator it(SourceRoot + QLatin1Char('/') + folder,
+                        {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString unit = unitOf(it.next().mid(SourceRoot.size() + 1));
+            QFile source(it.filePath());
+            if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            QSet<QString> &needed = includes[unit];
+            while (!source.atEnd()) {
+                const QRegularExpressionMatch match = include.match(QString::fromUtf8(source.readLine()));
+                if (match.hasMatch() && unitOf(match.captured(1)) != unit &&
+                    QFile::exists(SourceRoot + QLatin1Char('/') + match.captured(1)))
+                    needed << unitOf(match.captured(1));
+            }
+        }
+    }
+    return includes;
+}
+
+// A circle of units that include each other, "a -> b -> a"; empty when there is none.
+QString findCircle(const QMap<QString, QSet<QString>> &includes)
+{
+    enum class Mark { Unvisited, OnPath, Done };
+    QMap<QString, Mark> marks;
+    QStringList path;
+    std::function<QString(const QString &)> visit = [&](const QString &unit) -> QString {
+        marks[unit] = Mark::OnPath;
+        path << unit;
+        QStringList next = includes.value(unit).values();
+        next.sort(); // the same circle reported on every run
+        for (const QString &needed : next) {
+            if (marks.value(needed) == Mark::OnPath)
+                return (path.mid(path.indexOf(needed)) << needed).join(QStringLiteral(" -> "));
+            if (marks.value(needed) == Mark::Unvisited) {
+                if (const QString circle = visit(needed); !circle.isEmpty())
+                    return circle;
+            }
+        }
+        path.removeLast();
+        marks[unit] = Mark::Done;
+        return QString();
+    };
+    for (const QString &unit : includes.keys()) {
+        if (marks.value(unit) == Mark::Unvisited) {
+            if (const QString circle = visit(unit); !circle.isEmpty())
+                return circle;
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class LayeringTest : public QObject
@@ -48,6 +116,8 @@ class LayeringTest : public QObject
 
 private slots:
     void noIncludeFromAbove();
+    void noUnitsNeedEachOther();
+    void aCircleIsFound();
 };
 
 void LayeringTest::noIncludeFromAbove()
@@ -85,6 +155,25 @@ void LayeringTest::noIncludeFromAbove()
     }
     QVERIFY2(files > 0, "no source files found under the table's folders");
     QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));
+}
+
+void LayeringTest::noUnitsNeedEachOther()
+{
+    const QMap<QString, QSet<QString>> includes = unitIncludes(layerFolders());
+    QVERIFY2(includes.size() > 10, "no source files found under the table's folders");
+    const QString circle = findCircle(includes);
+    QVERIFY2(circle.isEmpty(), qPrintable(QStringLiteral("units that need each other: ") + circle));
+}
+
+void LayeringTest::aCircleIsFound()
+{
+    QMap<QString, QSet<QString>> includes;
+    includes[QStringLiteral("a")] = {QStringLiteral("b")};
+    includes[QStringLiteral("b")] = {QStringLiteral("c")};
+    includes[QStringLiteral("c")] = {};
+    QCOMPARE(findCircle(includes), QString());
+    includes[QStringLiteral("c")] = {QStringLiteral("b")};
+    QCOMPARE(findCircle(includes), QStringLiteral("b -> c -> b"));
 }
 
 QTEST_GUILESS_MAIN(LayeringTest)

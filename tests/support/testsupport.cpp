@@ -3,6 +3,7 @@
 #include "app/digitaleuhrform.h"
 #include "app/settings/settingsfile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,4 +114,18 @@ void ClockWindowFixture::tickAt(int hour, int minute, int second)
     m_window->timTimerTimer();
     m_clock.set(hour, minute, second);
     m_window->timTimerTimer();
+}
+
+ModalAnswerer::ModalAnswerer(std::function<void(QWidget *)> close) : m_close(std::move(close))
+{
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        m_timer.stop();
+        m_seen = {dialog->windowTitle(), dialog->isModal(), dialog->parentWidget(), dialog};
+        m_close(dialog);
+    });
+    m_timer.start();
 }

@@ -6,10 +6,14 @@
 #include <QByteArray>
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // A clock that shows whatever time the test sets.
@@ -108,4 +112,27 @@ private:
     ManualClock m_clock;
     QStringList m_errors;
     std::unique_ptr<TfrmDigitaleUhrForm> m_window;
+};
+
+// Answers the next modal dialog from inside its modal loop: notes what it showed, then closes it
+// the given way (by default as its close box does).
+class ModalAnswerer
+{
+public:
+    struct Seen
+    {
+        QString title;
+        bool modal = false;
+        QWidget *parent = nullptr;
+        QPointer<QWidget> dialog;
+    };
+
+    explicit ModalAnswerer(std::function<void(QWidget *)> close = [](QWidget *dialog) { dialog->close(); });
+
+    const Seen &seen() const { return m_seen; }
+
+private:
+    std::function<void(QWidget *)> m_close;
+    QTimer m_timer;
+    Seen m_seen;
 };

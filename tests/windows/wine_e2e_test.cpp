@@ -329,7 +329,7 @@ void WineEndToEndTest::versionReadFromItsOwnResource()
               {{QStringLiteral("WINEQT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES"), QStringLiteral("1")}}));
     QVERIFY(m_programs.back()->waitForFinished(WindowTimeoutMs));
     QCOMPARE(m_programs.back()->exitCode(), 0);
-    QCOMPARE(m_programs.back()->readAllStandardOutput().trimmed(), QByteArray("Zentiq 1.0.5.1"));
+    QCOMPARE(m_programs.back()->readAllStandardOutput().trimmed(), QByteArray("Zentiq " ZENTIQ_FILE_VERSION));
 }
 
 void WineEndToEndTest::startsFromTheUnpackedZipAlone()

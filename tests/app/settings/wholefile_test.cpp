@@ -1,6 +1,6 @@
 // What the settings file does with whatever stands at its path: special files, links, permissions,
 // sizes, modes, and the temporary files of writers that were killed.
-#include "app/settings/settingsfile.h"
+#include "app/storedsettings.h"
 #include "styles/notations.h"
 #include "tests/support/otheruser.h"
 
