@@ -1,6 +1,6 @@
 #include "app/howtoreadwindow.h"
 
-#include "styles/howtoread.h"
+#include "styles/notations.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>

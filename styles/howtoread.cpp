@@ -59,88 +59,80 @@ QString weightSum(int value, int highestWeight)
     return lit.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(value);
 }
 
-QString howToReadPanel(int panel, const TimeOfDay &time)
+QStringList readBcdColumns(const TimeOfDay &time)
 {
-    const int hour = time.hour, minute = time.minute, second = time.second;
-    QStringList lines;
-    switch (panel) {
-    case 1:
-        lines << HowToRead::tr(
-            "Style #1, decimal digits in binary: each column of round lamps is one digit of "
-            "the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From "
-            "the left the columns are the tens and ones of the hours, minutes and seconds.");
-        //: Completes "Tens of %1: ..."
-        lines << bcdLine(HowToRead::tr("hours"), hour);
-        //: Completes "Tens of %1: ..."
-        lines << bcdLine(HowToRead::tr("minutes"), minute);
-        //: Completes "Tens of %1: ..."
-        lines << bcdLine(HowToRead::tr("seconds"), second);
-        break;
-    case 2:
-        lines << HowToRead::tr(
-                     "Style #2, plain binary: each row of small lamps is one number, the sum of its "
-                     "lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, "
-                     "minutes and seconds; the number at the end of a row is the same in decimal.")
-              << plainLine(HowToRead::tr("Hours"), hour, 16)
-              << plainLine(HowToRead::tr("Minutes"), minute, 32)
-              << plainLine(HowToRead::tr("Seconds"), second, 32);
-        break;
-    case 3:
-        lines << HowToRead::tr("Style #3, binary text: each field writes one number in eight binary digits, "
-                               "worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. "
-                               "The fields are the hours, minutes and seconds, each with its decimal value.")
-              << textLine(HowToRead::tr("Hours"), hour) << textLine(HowToRead::tr("Minutes"), minute)
-              << textLine(HowToRead::tr("Seconds"), second);
-        break;
-    case 4: {
-        const SecondsReading seconds = readSeconds(second);
-        const int ringLit = second == 0 ? 0 : seconds.ringIndex + 1;
-        //: Hour, Minute, AM and PM are words drawn on the panel, the same in every language.
-        lines << HowToRead::tr(
-                     "Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, "
-                     "4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above "
-                     "Minute give the minutes, worth 32 to 1 from the left. The seconds count in "
-                     "twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring "
-                     "lights one lamp for every second beyond them.")
-              // AM and PM as the panel draws them.
-              << HowToRead::tr("Hours: %1, %2")
-                     .arg(weightSum(twelveHourValue(hour), 8),
-                          hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"))
-              << plainLine(HowToRead::tr("Minutes"), minute, 32)
-              //: %n is the number of lit ring lamps, 0 to 12.
-              << HowToRead::tr("Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4", nullptr,
-                               ringLit)
-                     .arg(weightSum(seconds.twelves, 4))
-                     .arg(seconds.twelves)
-                     .arg(12 * seconds.twelves)
-                     .arg(second);
-        break;
-    }
-    case 5:
-        lines << HowToRead::tr(
-                     "Style #5, symbols: each row is one number in binary, its columns worth 32, 16, "
-                     "8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for "
-                     "the hours, crosses for the minutes and squares for the seconds.")
-              << plainLine(HowToRead::tr("Hours (rings)"), hour, 16)
-              << plainLine(HowToRead::tr("Minutes (crosses)"), minute, 32)
-              << plainLine(HowToRead::tr("Seconds (squares)"), second, 32);
-        break;
-    default:
-        break;
-    }
+    return {HowToRead::tr("Style #1, decimal digits in binary: each column of round lamps is one digit of "
+                          "the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From "
+                          "the left the columns are the tens and ones of the hours, minutes and seconds."),
+            //: Completes "Tens of %1: ..."
+            bcdLine(HowToRead::tr("hours"), time.hour),
+            //: Completes "Tens of %1: ..."
+            bcdLine(HowToRead::tr("minutes"), time.minute),
+            //: Completes "Tens of %1: ..."
+            bcdLine(HowToRead::tr("seconds"), time.second)};
+}
+
+QStringList readBinaryRows(const TimeOfDay &time)
+{
+    return {HowToRead::tr("Style #2, plain binary: each row of small lamps is one number, the sum of its "
+                          "lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, "
+                          "minutes and seconds; the number at the end of a row is the same in decimal."),
+            plainLine(HowToRead::tr("Hours"), time.hour, 16),
+            plainLine(HowToRead::tr("Minutes"), time.minute, 32),
+            plainLine(HowToRead::tr("Seconds"), time.second, 32)};
+}
+
+QStringList readBinaryText(const TimeOfDay &time)
+{
+    return {HowToRead::tr("Style #3, binary text: each field writes one number in eight binary digits, "
+                          "worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. "
+                          "The fields are the hours, minutes and seconds, each with its decimal value."),
+            textLine(HowToRead::tr("Hours"), time.hour), textLine(HowToRead::tr("Minutes"), time.minute),
+            textLine(HowToRead::tr("Seconds"), time.second)};
+}
+
+QStringList readTwelveHours(const TimeOfDay &time)
+{
+    const SecondsReading seconds = readSeconds(time.second);
+    const int ringLit = time.second == 0 ? 0 : seconds.ringIndex + 1;
+    //: Hour, Minute, AM and PM are words drawn on the panel, the same in every language.
+    return {
+        HowToRead::tr("Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, "
+                      "4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above "
+                      "Minute give the minutes, worth 32 to 1 from the left. The seconds count in "
+                      "twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring "
+                      "lights one lamp for every second beyond them."),
+        // AM and PM as the panel draws them.
+        HowToRead::tr("Hours: %1, %2")
+            .arg(weightSum(twelveHourValue(time.hour), 8),
+                 time.hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM")),
+        plainLine(HowToRead::tr("Minutes"), time.minute, 32),
+        //: %n is the number of lit ring lamps, 0 to 12.
+        HowToRead::tr("Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4", nullptr, ringLit)
+            .arg(weightSum(seconds.twelves, 4))
+            .arg(seconds.twelves)
+            .arg(12 * seconds.twelves)
+            .arg(time.second)};
+}
+
+QStringList readSymbolGrid(const TimeOfDay &time)
+{
+    return {HowToRead::tr("Style #5, symbols: each row is one number in binary, its columns worth 32, 16, "
+                          "8, 4, 2 and 1 from the left, a lit symbol counting its worth. Rings stand for "
+                          "the hours, crosses for the minutes and squares for the seconds."),
+            plainLine(HowToRead::tr("Hours (rings)"), time.hour, 16),
+            plainLine(HowToRead::tr("Minutes (crosses)"), time.minute, 32),
+            plainLine(HowToRead::tr("Seconds (squares)"), time.second, 32)};
+}
+
+QString readingParagraph(QStringList lines)
+{
     for (QString &line : lines)
         line = keepSumsTogether(line);
     return lines.join(u'\n');
 }
 
-QString howToRead(PanelSet panels, const TimeOfDay &time)
+QString noNotationReading()
 {
-    QStringList paragraphs;
-    for (int panel = 1; panels >> (panel - 1); ++panel) {
-        if (panels & panelBit(panel))
-            paragraphs << howToReadPanel(panel, time);
-    }
-    if (paragraphs.isEmpty())
-        return HowToRead::tr("The clock shows no notation now: choose one in the Style menu.");
-    return paragraphs.join(QStringLiteral("\n\n"));
+    return HowToRead::tr("The clock shows no notation now: choose one in the Style menu.");
 }

@@ -1,19 +1,25 @@
 #pragma once
 
 // How to read each notation, worked out on a given time: a few sentences per panel and the sum
-// of every field, as the "How to read the clock" window shows them. Free of widgets.
+// of every field, as the "How to read the clock" window shows them. Free of widgets; each panel
+// type names its reading (styles/notations.h).
 
-#include "layout/stylecodes.h"
 #include "styles/clock/clock.h"
 
 #include <QString>
+#include <QStringList>
 
 // The weights of the lit lamps and their sum: "32 + 4 + 1 = 37", "0 (none lit)" for zero.
 QString weightSum(int value, int highestWeight);
 
-// The explanation of one panel (1 to 5) at the time.
-QString howToReadPanel(int panel, const TimeOfDay &time);
+// How to read each notation at the time: a few sentences, then the sum of every field, a line each.
+QStringList readBcdColumns(const TimeOfDay &time);  // style 1
+QStringList readBinaryRows(const TimeOfDay &time);  // style 2
+QStringList readBinaryText(const TimeOfDay &time);  // style 3
+QStringList readTwelveHours(const TimeOfDay &time); // style 4
+QStringList readSymbolGrid(const TimeOfDay &time);  // style 5
 
-// The explanations of the panels in the set, in the panels' order, one paragraph each; for a set
-// without panels, a line that says so.
-QString howToRead(PanelSet panels, const TimeOfDay &time);
+// The lines as one paragraph, in which no sum breaks across lines.
+QString readingParagraph(QStringList lines);
+// What stands in the window while the clock shows no notation.
+QString noNotationReading();

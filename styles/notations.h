@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/stylecodes.h"
+#include "styles/howtoread.h"
 #include "styles/style1panel.h"
 #include "styles/style2panel.h"
 #include "styles/style3panel.h"
@@ -9,13 +10,15 @@
 
 #include <iterator>
 
-// The notations, declared once: the panels that draw them and the style commands that show them.
-// A new notation is its panel class, a row in each table, and its files in CMakeLists.txt.
+// The notations, declared once: the panels that draw them, how to read them, and the style
+// commands that show them. A new notation is its panel class, its reading, a row in each table,
+// and its files in CMakeLists.txt.
 
 struct PanelType
 {
     int number; // its style's number: Style1Panel is panel 1
     StylePanel *(*create)(QWidget *window);
+    QStringList (*reading)(const TimeOfDay &time); // how to read it, for the "How to read" window
 };
 
 template <typename Panel> StylePanel *createPanel(QWidget *window)
@@ -26,8 +29,9 @@ template <typename Panel> StylePanel *createPanel(QWidget *window)
 // In the order the window creates them, which is the order of their stacking and of Tab: the
 // design has 1, 2, 3, then 5 before 4.
 inline constexpr PanelType PanelTypes[] = {
-    {1, createPanel<Style1Panel>}, {2, createPanel<Style2Panel>}, {3, createPanel<Style3Panel>},
-    {5, createPanel<Style5Panel>}, {4, createPanel<Style4Panel>},
+    {1, createPanel<Style1Panel>, readBcdColumns},  {2, createPanel<Style2Panel>, readBinaryRows},
+    {3, createPanel<Style3Panel>, readBinaryText},  {5, createPanel<Style5Panel>, readSymbolGrid},
+    {4, createPanel<Style4Panel>, readTwelveHours},
 };
 constexpr int PanelCount = int(std::size(PanelTypes));
 
@@ -50,15 +54,24 @@ inline constexpr StyleCommand StyleCommands[] = {
 static_assert(highestPanel(StyleCommands) == PanelCount, "every panel has a command that shows it");
 static_assert(commandsAreDistinct(StyleCommands), "no two style commands share a code or a name");
 
-// True when the panel types number their panels 1 to PanelCount, each once.
-constexpr bool panelsNumberedOneToCount()
+// True when the panel types number their panels 1 to PanelCount, each once, and each says how to
+// read it.
+constexpr bool panelTypesAreComplete()
 {
     PanelSet numbered = 0;
     for (const PanelType &type : PanelTypes) {
-        if (type.number < 1 || type.number > PanelCount || (numbered & panelBit(type.number)))
+        if (type.number < 1 || type.number > PanelCount || (numbered & panelBit(type.number)) ||
+            !type.create || !type.reading)
             return false;
         numbered |= panelBit(type.number);
     }
     return true;
 }
-static_assert(panelsNumberedOneToCount(), "the panels are numbered 1 to PanelCount, each once");
+static_assert(panelTypesAreComplete(),
+              "the panels are numbered 1 to PanelCount, each once, and each has a reading");
+
+// The explanation of one panel (1 to PanelCount) at the time.
+QString howToReadPanel(int panel, const TimeOfDay &time);
+// The explanations of the panels in the set, in the panels' order, one paragraph each; for a set
+// without panels, a line that says so.
+QString howToRead(PanelSet panels, const TimeOfDay &time);

@@ -1,0 +1,22 @@
+#include "styles/notations.h"
+
+QString howToReadPanel(int panel, const TimeOfDay &time)
+{
+    for (const PanelType &type : PanelTypes) {
+        if (type.number == panel)
+            return readingParagraph(type.reading(time));
+    }
+    return QString();
+}
+
+QString howToRead(PanelSet panels, const TimeOfDay &time)
+{
+    QStringList paragraphs;
+    for (int panel = 1; panel <= PanelCount; ++panel) {
+        if (panels & panelBit(panel))
+            paragraphs << howToReadPanel(panel, time);
+    }
+    if (paragraphs.isEmpty())
+        return noNotationReading();
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
