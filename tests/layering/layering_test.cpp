@@ -1,6 +1,7 @@
 // Links run one way: no production folder includes a header from a folder above its own in the
-// README's table of libraries, which this test reads as the order of the layers, and no units (a
-// header and its source file) need each other, directly or round a longer circle.
+// README's table of libraries, which this test reads as the order of the layers; each library
+// links what the table's "links" column names; and no units (a header and its source file) need
+// each other, directly or round a longer circle.
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -43,6 +44,52 @@ int layerOf(const QString &path, const QStringList &folders)
         }
     }
     return layer;
+}
+
+// A row of the README's table of libraries.
+struct LibraryRow
+{
+    QString folder;
+    QStringList targets; // "zentiq_app", "zentiq"
+    QString links;       // as written: "`zentiq_clock`, `zentiq_assets`, Qt Widgets"
+};
+
+QList<LibraryRow> libraryRows()
+{
+    QFile readme(SourceRoot + QStringLiteral("/README.md"));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QRegularExpression row(QStringLiteral("^\\| `([a-z/]+)/` \\| ([^|]*) \\|[^|]*\\| ([^|]*) \\|$"));
+    const QRegularExpression name(QStringLiteral("`(zentiq\\w*)`"));
+    QList<LibraryRow> rows;
+    while (!readme.atEnd()) {
+        const QRegularExpressionMatch match = row.match(QString::fromUtf8(readme.readLine()).trimmed());
+        if (!match.hasMatch())
+            continue;
+        LibraryRow library{match.captured(1), {}, match.captured(3)};
+        for (const QRegularExpressionMatch &target : name.globalMatch(match.captured(2)))
+            library.targets << target.captured(1);
+        rows << library;
+    }
+    return rows;
+}
+
+// The project's libraries each target of the folder links directly, by target.
+QMap<QString, QSet<QString>> linkedLibraries(const QString &folder)
+{
+    QFile cmake(SourceRoot + QLatin1Char('/') + folder + QStringLiteral("/CMakeLists.txt"));
+    if (!cmake.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString text = QString::fromUtf8(cmake.readAll());
+    const QRegularExpression call(QStringLiteral("target_link_libraries\\((\\w+)([^)]*)\\)"));
+    const QRegularExpression library(QStringLiteral("\\bzentiq_\\w+"));
+    QMap<QString, QSet<QString>> links;
+    for (const QRegularExpressionMatch &match : call.globalMatch(text)) {
+        QSet<QString> &linked = links[match.captured(1)];
+        for (const QRegularExpressionMatch &name : library.globalMatch(match.captured(2)))
+            linked << name.captured();
+    }
+    return links;
 }
 
 // The unit a file belongs to: its path without the extension, "app/settings/wholefile".
@@ -116,6 +163,7 @@ class LayeringTest : public QObject
 
 private slots:
     void noIncludeFromAbove();
+    void linksAsTheTableSays();
     void noUnitsNeedEachOther();
     void aCircleIsFound();
 };
@@ -155,6 +203,58 @@ void LayeringTest::noIncludeFromAbove()
     }
     QVERIFY2(files > 0, "no source files found under the table's folders");
     QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));
+}
+
+void LayeringTest::linksAsTheTableSays()
+{
+    const QList<LibraryRow> rows = libraryRows();
+    QVERIFY2(rows.size() >= 2, "the README's table of libraries was not found");
+    QMap<QString, QSet<QString>> links;
+    for (const LibraryRow &row : rows)
+        links.insert(linkedLibraries(row.folder));
+    QStringList faults;
+    QSet<QString> below;
+    for (const LibraryRow &row : rows) {
+        QSet<QString> linked;
+        for (const QString &target : row.targets) {
+            if (!links.contains(target))
+                faults << QStringLiteral("%1/CMakeLists.txt has no target_link_libraries(%2 ...)")
+                              .arg(row.folder, target);
+            linked |= links.value(target);
+        }
+        linked -= QSet<QString>(row.targets.cbegin(), row.targets.cend());
+        if (row.links == u"all of the above") {
+            // Directly or through another library.
+            QSet<QString> reached = linked;
+            for (QStringList next = linked.values(); !next.isEmpty();) {
+                for (const QString &library : links.value(next.takeLast())) {
+                    if (!reached.contains(library)) {
+                        reached << library;
+                        next << library;
+                    }
+                }
+            }
+            for (const QString &library : below) {
+                if (!reached.contains(library))
+                    faults << QStringLiteral("%1/ does not link %2").arg(row.folder, library);
+            }
+        } else {
+            QSet<QString> named;
+            static const QRegularExpression name(QStringLiteral("`(zentiq_\\w+)`"));
+            for (const QRegularExpressionMatch &match : name.globalMatch(row.links))
+                named << match.captured(1);
+            if (named != linked) {
+                QStringList table = named.values(), cmake = linked.values();
+                table.sort();
+                cmake.sort();
+                faults << QStringLiteral("%1/: the table says %2, CMake links %3")
+                              .arg(row.folder, table.join(u' '), cmake.join(u' '));
+            }
+        }
+        for (const QString &target : row.targets)
+            below << target;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void LayeringTest::noUnitsNeedEachOther()
