@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 // How long the X server and window manager may take to come up.
@@ -98,9 +100,26 @@ QString XSession::run(const QString &program, const QStringList &arguments) cons
 
 qulonglong XSession::findWindow(const QString &title) const
 {
-    // wmctrl lists the windows the window manager keeps, with the UTF-8 titles it shows
-    // (_NET_WM_NAME). xdotool would compare the legacy name, in which Qt writes each byte of a
-    // letter beyond ASCII as a letter of its own.
+    // xdotool compares the legacy name, in which Qt writes each byte of a letter beyond ASCII as
+    // a letter of its own, so a title beyond ASCII is looked for in wmctrl's list, with the UTF-8
+    // names the window manager shows. ASCII titles keep xdotool, which has not missed a window
+    // here; wmctrl once missed a message box in a loaded run.
+    const bool ascii = std::all_of(title.cbegin(), title.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        // A POSIX extended expression, which has fewer special characters than Qt's.
+        QString pattern = QStringLiteral("^");
+        for (const QChar c : title) {
+            if (QStringLiteral(".[]()*+?{}|^$\\").contains(c))
+                pattern += u'\\';
+            pattern += c;
+        }
+        pattern += u'$';
+        const QStringList ids =
+            run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"), pattern})
+                .split(u'\n', Qt::SkipEmptyParts);
+        return ids.isEmpty() ? 0 : ids.first().toULongLong();
+    }
     static const QRegularExpression entry(QStringLiteral("^0x([0-9a-f]+) +-?[0-9]+ +\\S+ (.*)$"));
     const QStringList lines =
         run(QStringLiteral("wmctrl"), {QStringLiteral("-l")}).split(u'\n', Qt::SkipEmptyParts);
