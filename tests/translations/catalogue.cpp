@@ -62,10 +62,10 @@ QString translatedText(const QString &language, const QString &english)
         .value(0);
 }
 
-QStringList translationLanguages()
+QStringList translationLanguages(const QString &folder)
 {
     QStringList languages;
-    for (const QString &file : QDir(QStringLiteral(ZENTIQ_TRANSLATIONS_DIR))
+    for (const QString &file : QDir(folder.isEmpty() ? QStringLiteral(ZENTIQ_TRANSLATIONS_DIR) : folder)
                                    .entryList({QStringLiteral("zentiq_*.ts")}, QDir::Files, QDir::Name))
         languages << file.section(u'_', 1).chopped(3);
     return languages;

@@ -30,5 +30,6 @@ Catalogue readCatalogue(const QString &path);
 // has it; the English text itself for an empty language, and empty where the file has none.
 QString translatedText(const QString &language, const QString &english);
 
-// The languages of the source tree's translation files, as "de", "pt_BR".
-QStringList translationLanguages();
+// The languages of the translation files in the folder, as "de", "pt_BR"; by default the source
+// tree's.
+QStringList translationLanguages(const QString &folder = QString());

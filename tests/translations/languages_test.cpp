@@ -17,7 +17,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenuBar>
@@ -242,11 +241,7 @@ const Session &englishSession()
 // The translation files carried into the test, by language: "de", "pt_BR".
 QStringList translationFileLanguages()
 {
-    QStringList languages;
-    for (const QString &file :
-         QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("zentiq_*.ts")}))
-        languages << file.section(u'_', 1).chopped(3);
-    return languages;
+    return translationLanguages(QStringLiteral(":/translations"));
 }
 
 Catalogue catalogueOf(const QString &language)
