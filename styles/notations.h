@@ -14,8 +14,15 @@
 // commands that show them. A new notation is its panel class, its reading, a row in each table,
 // and its files in CMakeLists.txt.
 
+// Built from all three, so that a row without its reading does not compile.
 struct PanelType
 {
+    constexpr PanelType(int panelNumber, StylePanel *(*createOne)(QWidget *window),
+                        QStringList (*readingAt)(const TimeOfDay &time))
+        : number(panelNumber), create(createOne), reading(readingAt)
+    {
+    }
+
     int number; // its style's number: Style1Panel is panel 1
     StylePanel *(*create)(QWidget *window);
     QStringList (*reading)(const TimeOfDay &time); // how to read it, for the "How to read" window
@@ -54,21 +61,18 @@ inline constexpr StyleCommand StyleCommands[] = {
 static_assert(highestPanel(StyleCommands) == PanelCount, "every panel has a command that shows it");
 static_assert(commandsAreDistinct(StyleCommands), "no two style commands share a code or a name");
 
-// True when the panel types number their panels 1 to PanelCount, each once, and each says how to
-// read it.
-constexpr bool panelTypesAreComplete()
+// True when the panel types number their panels 1 to PanelCount, each once.
+constexpr bool panelsNumberedOneToCount()
 {
     PanelSet numbered = 0;
     for (const PanelType &type : PanelTypes) {
-        if (type.number < 1 || type.number > PanelCount || (numbered & panelBit(type.number)) ||
-            !type.create || !type.reading)
+        if (type.number < 1 || type.number > PanelCount || (numbered & panelBit(type.number)))
             return false;
         numbered |= panelBit(type.number);
     }
     return true;
 }
-static_assert(panelTypesAreComplete(),
-              "the panels are numbered 1 to PanelCount, each once, and each has a reading");
+static_assert(panelsNumberedOneToCount(), "the panels are numbered 1 to PanelCount, each once");
 
 // The explanation of one panel (1 to PanelCount) at the time.
 QString howToReadPanel(int panel, const TimeOfDay &time);
