@@ -1,7 +1,7 @@
 // The floor that bench/compare-floor measures the clock against: what any Qt program pays for
-// a window and a timer that wakes it as often as the clock's (TickInterval), and nothing else. With --seconds
-// the window also shows the second as a number, redrawn when it changes: the least that any clock showing
-// seconds repaints.
+// a window and a timer that wakes it as often as the clock's (TickInterval), and nothing else.
+// With --seconds the window also shows the second as a number, redrawn when it changes: the
+// least that any clock showing seconds repaints.
 // Run: build/bench/floor_window [--seconds] [width height]
 #include "styles/clock/tick.h"
 

@@ -507,9 +507,7 @@ void EndToEndTest::runWithoutADisplayTakesAScreenshot()
     const QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("zentiq"));
     QVERIFY(QFile::link(QFileInfo(clockProgram()).absoluteFilePath(), program));
-    QProcessEnvironment env = environmentInLocale(locale);
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
+    QProcessEnvironment env = environmentWithoutDisplay(locale);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
     QVERIFY(
         launch({QStringLiteral("sh"), QStringLiteral(ZENTIQ_SOURCE_DIR "/scripts/run-clock"), program}, env));

@@ -79,6 +79,14 @@ QProcessEnvironment environmentInLocale(const QString &locale)
     return env;
 }
 
+QProcessEnvironment environmentWithoutDisplay(const QString &locale)
+{
+    QProcessEnvironment env = environmentInLocale(locale);
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    return env;
+}
+
 QProcessEnvironment XSession::environment(const QString &locale) const
 {
     QProcessEnvironment env = environmentInLocale(locale);

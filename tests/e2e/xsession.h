@@ -9,6 +9,8 @@
 // locale ("de_DE.UTF-8"), whatever the machine's own: LANGUAGE, LC_ALL and LC_MESSAGES, which
 // come before LANG, are removed. Without a locale, C.UTF-8: the English texts the tests expect.
 QProcessEnvironment environmentInLocale(const QString &locale = QStringLiteral("C.UTF-8"));
+// The same with no display at all: no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM.
+QProcessEnvironment environmentWithoutDisplay(const QString &locale);
 
 // A private X server (Xvfb) with a window manager (openbox), and the command-line tools that
 // drive programs on it from outside, as a user would.

@@ -15,37 +15,6 @@ namespace {
 
 const QString SourceRoot = QStringLiteral(ZENTIQ_SOURCE_DIR);
 
-// The folders of the README's table of libraries, lowest layer first.
-QStringList layerFolders()
-{
-    QFile readme(SourceRoot + QStringLiteral("/README.md"));
-    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    const QRegularExpression row(QStringLiteral("^\\| `([a-z/]+)/` \\|"));
-    QStringList folders;
-    while (!readme.atEnd()) {
-        const QRegularExpressionMatch match = row.match(QString::fromUtf8(readme.readLine()));
-        if (match.hasMatch())
-            folders << match.captured(1);
-    }
-    return folders;
-}
-
-// The layer a file belongs to: the deepest folder of the table that holds it; -1 for none.
-int layerOf(const QString &path, const QStringList &folders)
-{
-    int layer = -1;
-    qsizetype deepest = -1;
-    for (int i = 0; i < folders.size(); ++i) {
-        const QString prefix = folders[i] + QLatin1Char('/');
-        if (path.startsWith(prefix) && prefix.size() > deepest) {
-            layer = i;
-            deepest = prefix.size();
-        }
-    }
-    return layer;
-}
-
 // A row of the README's table of libraries.
 struct LibraryRow
 {
@@ -72,6 +41,30 @@ QList<LibraryRow> libraryRows()
         rows << library;
     }
     return rows;
+}
+
+// The folders of the README's table of libraries, lowest layer first.
+QStringList layerFolders()
+{
+    QStringList folders;
+    for (const LibraryRow &row : libraryRows())
+        folders << row.folder;
+    return folders;
+}
+
+// The layer a file belongs to: the deepest folder of the table that holds it; -1 for none.
+int layerOf(const QString &path, const QStringList &folders)
+{
+    int layer = -1;
+    qsizetype deepest = -1;
+    for (int i = 0; i < folders.size(); ++i) {
+        const QString prefix = folders[i] + QLatin1Char('/');
+        if (path.startsWith(prefix) && prefix.size() > deepest) {
+            layer = i;
+            deepest = prefix.size();
+        }
+    }
+    return layer;
 }
 
 // The project's libraries each target of the folder links directly, by target.

@@ -244,9 +244,7 @@ void InstallTest::commandLine()
     // No window system at all: a program that tried to open a window would end with Qt's
     // platform error instead of these answers.
     QFETCH(QString, locale);
-    QProcessEnvironment env = environmentInLocale(locale);
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
+    const QProcessEnvironment env = environmentWithoutDisplay(locale);
     const ToolRun run = runTool(installed(QStringLiteral("bin/zentiq")), arguments, env);
     QCOMPARE(run.errors, errors);
     QCOMPARE(run.exitCode, exitCode);
