@@ -1,42 +1,16 @@
 #include "app/digitaleuhrform.h"
 
 #include "about/about.h"
-#include "about/figures/figuretexts.h"
-#include "app/howtoreadwindow.h"
+#include "app/clockmenus.h"
 #include "app/menuaccessibility.h"
-#include "app/settings/autostart.h"
-#include "app/storedsettings.h"
 #include "layout/screenplacement.h"
 #include "styles/accessibility.h"
-#include "styles/notations.h"
 
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScopedValueRollback>
-#include <QScreen>
-#include <QShortcut>
-#include <QStyle>
-#include <QWindow>
-
-namespace {
-
-Autostart programAutostart()
-{
-    const QString program = QCoreApplication::applicationFilePath();
-#ifdef Q_OS_WIN
-    const bool installed = false;
-#else
-    const bool installed = program == QLatin1String(ZENTIQ_INSTALLED_PROGRAM);
-#endif
-    return Autostart(QStringLiteral(ZENTIQ_APP_ID), program, installed);
-}
-
-} // namespace
 
 void FormServices::showErrorMessage(QWidget *window, const QString &message)
 {
@@ -58,7 +32,10 @@ bool FormServices::platformKeepsWindowsOnTop()
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services) : m_services(std::move(services))
+TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services)
+    : m_services(std::move(services)), m_settings([this](const QString &message) { reportError(message); }),
+      m_place(*this, m_services.windowPositionKnown),
+      m_desk(*this, m_settings, m_place, [this](const QString &message) { reportError(message); })
 {
     setObjectName(QStringLiteral("frmDigitaleUhrForm"));
     // A normal top-level window rather than a tool window: tool windows get no task-bar or
@@ -67,7 +44,7 @@ TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services) : m_services(std
     installClockAccessibility();
     installMenuAccessibility();
     createControls();
-    createMenu();
+    createMenus();
     FormCreate();
 }
 
@@ -93,164 +70,49 @@ void TfrmDigitaleUhrForm::createControls()
     timTimer->setInterval(TickInterval);
     connect(timTimer, &QTimer::timeout, this, &TfrmDigitaleUhrForm::timTimerTimer);
     timTimer->start();
-}
 
-void TfrmDigitaleUhrForm::createMenu()
-{
-    menuBar()->setObjectName(QStringLiteral("mnuMain"));
-    // The right-hand corner holding "About" shows only in the window's own menu bar, not in a
-    // desktop's global menu.
-    menuBar()->setNativeMenuBar(false);
-    mnuFile = menuBar()->addMenu(tr("Style"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    addStyleCommands(mnuFile, QStringLiteral("mnu"))->setObjectName(QStringLiteral("MenuItem1"));
-
-    // "About" stands at the right end of the menu bar.
-    auto *rightBar = new QMenuBar(menuBar());
-    rightBar->setObjectName(QStringLiteral("mnuRightBar"));
-    rightBar->setNativeMenuBar(false);
-    //: Beside "Style" in the menu bar of a window that may be as narrow as 165 pixels: the
-    //: shorter the better. The context menu's "About" has room for more.
-    rightBar->addAction(tr("About", "menu bar"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
-        ->setObjectName(QStringLiteral("mnuAbout"));
-    menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
-
-    // F10 opens the Style menu, as on other Linux desktops.
-    auto *openStyleMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openStyleMenu, &QShortcut::activated, this, [this] {
-        menuBar()->setActiveAction(mnuFile->menuAction());
-        mnuFile->setActiveAction(mnuFile->actions().constFirst());
+    // One step of a style change each time the event loop comes round, so that paints, ticks and
+    // menus are served between the steps.
+    timAnimation = new QTimer(this);
+    timAnimation->setObjectName(QStringLiteral("timAnimation"));
+    timAnimation->setInterval(0);
+    connect(timAnimation, &QTimer::timeout, this, [this] {
+        if (!m_animation.step())
+            timAnimation->stop();
     });
-
-    // The same commands on the client area, where even the 10 x 10 window of code 6 offers them.
-    mnuContext = new QMenu(this);
-    mnuContext->setObjectName(QStringLiteral("mnuContext"));
-    addStyleCommands(mnuContext, QStringLiteral("mnuContext"));
-    mnuContext->addSeparator();
-    m_stayOnTop = mnuContext->addAction(tr("Stay on top"), this, &TfrmDigitaleUhrForm::setStayOnTop);
-    m_stayOnTop->setObjectName(QStringLiteral("mnuContextStayOnTop"));
-    m_stayOnTop->setCheckable(true);
-    if (!m_services.windowCanStayOnTop()) {
-        m_stayOnTop->setEnabled(false);
-        m_stayOnTop->setToolTip(tr("This desktop does not let a program keep its window on top."));
-        mnuContext->setToolTipsVisible(true);
-    }
-    m_startWithDesktop =
-        mnuContext->addAction(tr("Start with the desktop"), this, &TfrmDigitaleUhrForm::setStartWithDesktop);
-    m_startWithDesktop->setObjectName(QStringLiteral("mnuContextStartWithDesktop"));
-    m_startWithDesktop->setCheckable(true);
-    // Asked each time the menu opens, so a change made in the desktop's settings shows.
-    connect(mnuContext, &QMenu::aboutToShow, this,
-            [this] { m_startWithDesktop->setChecked(programAutostart().isEnabled()); });
-    QAction *howToRead =
-        mnuContext->addAction(tr("How to read the clock"), this, &TfrmDigitaleUhrForm::showHowToRead);
-    howToRead->setObjectName(QStringLiteral("mnuContextHowToRead"));
-    howToRead->setShortcut(QKeySequence(Qt::Key_F1));
-    addAction(howToRead); // F1 works with the menu closed
-    mnuContext->addSeparator();
-    mnuContext->addAction(tr("About"), this, &TfrmDigitaleUhrForm::mnuAboutClick)
-        ->setObjectName(QStringLiteral("mnuContextAbout"));
 }
 
-QAction *TfrmDigitaleUhrForm::addStyleCommands(QMenu *menu, const QString &namePrefix)
+void TfrmDigitaleUhrForm::createMenus()
 {
-    QAction *separator = nullptr;
-    for (const StyleCommand &command : StyleCommands) {
-        if (command.standsApart)
-            separator = menu->addSeparator();
-        QAction *action = menu->addAction(command.translatedMenuText(), this,
-                                          [this, code = command.code] { selectStyle(code); });
-        action->setObjectName(namePrefix + QLatin1String(command.name));
-        action->setVisible(command.inMenus);
-    }
-    return separator;
+    MenuHandlers handlers;
+    handlers.selectStyle = [this](qint32 code) { selectStyle(code); };
+    handlers.setStayOnTop = [this](bool on) { m_desk.setStayOnTop(on); };
+    handlers.setStartWithDesktop = [this](bool on) { m_desk.setStartWithDesktop(on); };
+    handlers.startsWithDesktop = &DeskCommands::startsWithDesktop;
+    handlers.showHowToRead = [this] { m_desk.showHowToRead(shownPanels(), m_lastDrawn); };
+    handlers.showAbout = [this] { mnuAboutClick(); };
+    m_menus = std::make_unique<ClockMenus>(*this, StyleCommands, std::move(handlers),
+                                           m_services.windowCanStayOnTop());
 }
 
-bool TfrmDigitaleUhrForm::runSettingsStep(const std::function<void()> &step, const QString &consequence)
+void TfrmDigitaleUhrForm::reportError(const QString &message)
 {
-    try {
-        step();
-        return true;
-    } catch (const SettingsError &error) {
-        // A settings file that fails once fails the same way at every later use; the user
-        // hears of it once.
-        if (!m_settingsErrorReported) {
-            m_settingsErrorReported = true;
-            m_services.reportError(this, error.message() + QStringLiteral("\n\n") + consequence);
-        }
-        return false;
-    }
-}
-
-QString TfrmDigitaleUhrForm::notRemembered()
-{
-    return tr("The clock goes on, but its style and place will not be remembered.");
+    m_services.reportError(this, message);
 }
 
 void TfrmDigitaleUhrForm::FormCreate()
 {
     LayoutPending = true;
-    CurrentStyle = StoredSettings::Style.defaultValue;
-    int top = StoredSettings::Top.defaultValue;
-    int left = StoredSettings::Left.defaultValue;
-    bool stayOnTop = StoredSettings::StayOnTop.defaultValue != 0;
-    // A file that cannot be read counts as missing, so the window still gets its layout: only
-    // opening the file can fail, before any value is taken from it.
-    runSettingsStep(
-        [&] {
-            const IniFile settings(settingsPath());
-            CurrentStyle = knownStyleCode(StyleCommands, settings.read(StoredSettings::Style));
-            top = settings.read(StoredSettings::Top);
-            left = settings.read(StoredSettings::Left);
-            stayOnTop = settings.read(StoredSettings::StayOnTop) != 0;
-        },
-        tr("The clock starts in its default style and place."));
-    m_storedPosition = QPoint(left, top);
-    m_framePlacementPending = true;
-    move(m_storedPosition);
+    const StoredWindowState stored = m_settings.read(StyleCommands);
+    CurrentStyle = stored.style;
+    m_place.restore(stored.position);
     resize(10, 10);
     for (StylePanel *panel : m_panels)
         panel->clearPlaceholders();
     // Where the desktop cannot keep a window on top, the stored choice waits for one that can.
-    m_stayOnTop->setChecked(stayOnTop);
+    m_menus->stayOnTopAction()->setChecked(stored.stayOnTop);
     if (m_services.windowCanStayOnTop())
-        applyStayOnTop(stayOnTop);
-}
-
-void TfrmDigitaleUhrForm::setStayOnTop(bool on)
-{
-    runSettingsStep([&] { IniFile(settingsPath()).write(StoredSettings::StayOnTop, on ? 1 : 0); },
-                    tr("The clock goes on, but this choice will not be remembered."));
-    applyStayOnTop(on);
-}
-
-void TfrmDigitaleUhrForm::setStartWithDesktop(bool on)
-{
-    const Autostart autostart = programAutostart();
-    try {
-        autostart.setEnabled(on);
-    } catch (const SettingsError &error) {
-        m_services.reportError(this, error.message() + QStringLiteral("\n\n") +
-                                         tr("The desktop will start the clock as before."));
-    }
-    m_startWithDesktop->setChecked(autostart.isEnabled());
-}
-
-void TfrmDigitaleUhrForm::applyStayOnTop(bool on)
-{
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    // Changing the flag hides the window and makes its native window anew. It comes back with
-    // its frame where it was and its size and style as they are: showing it again is not a
-    // first show, so the style is not laid out again.
-    const bool shown = isVisible();
-    const QPoint frame = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) {
-        m_storedPosition = frame;
-        m_framePlacementPending = true;
-        show();
-    }
+        m_desk.applyStayOnTop(stored.stayOnTop);
 }
 
 void TfrmDigitaleUhrForm::FormShow()
@@ -261,37 +123,20 @@ void TfrmDigitaleUhrForm::FormShow()
     ApplyStyle();
 }
 
-void TfrmDigitaleUhrForm::FormPaint()
-{
-    FormShow();
-}
-
 void TfrmDigitaleUhrForm::FormClose()
 {
-    // Where the platform keeps the window's place to itself, the stored one stays as it is
-    // rather than being overwritten with a meaningless reading.
-    if (!m_services.windowPositionKnown())
-        return;
-    const QPoint corner = pos();
-    runSettingsStep(
-        [&] {
-            IniFile(settingsPath())
-                .write({{StoredSettings::Top, corner.y()}, {StoredSettings::Left, corner.x()}});
-        },
-        notRemembered());
+    if (const std::optional<QPoint> corner = m_place.placeToStore())
+        m_settings.writePosition(*corner);
 }
 
 void TfrmDigitaleUhrForm::setVisible(bool visible)
 {
     // The first show lays the window out before it exists on the screen, so the window system
-    // first sees it at its final size and the invisible animation costs no round trips.
+    // first sees it at its final size and the unseen movement costs no round trips. Then a
+    // stored place off every screen gives way.
     if (visible && !testAttribute(Qt::WA_WState_Created)) {
         FormShow();
-        // Now that the window has its size, a stored place off every screen gives way.
-        if (m_framePlacementPending) {
-            m_storedPosition = reachablePlace();
-            move(m_storedPosition);
-        }
+        m_place.keepOnScreens();
     }
     QMainWindow::setVisible(visible);
 }
@@ -300,49 +145,14 @@ void TfrmDigitaleUhrForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     FormShow();
-    // The outer corner of the frame goes where the settings say, as pos() reports it at close;
-    // placed as a plain position, the client area would go there and the window would creep by
-    // the frame size at every start. Only possible once the window exists and before it is
-    // mapped.
-    if (m_framePlacementPending && windowHandle()) {
-        m_framePlacementPending = false;
-        windowHandle()->setFramePosition(m_storedPosition);
-    }
-}
-
-QPoint TfrmDigitaleUhrForm::reachablePlace() const
-{
-    // The frame's margins are not known before the window manager has framed the window; they
-    // are estimated on the generous side, the title bar's height from the style.
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    constexpr int Border = 8;
-    const QRect frame(m_storedPosition, size() + QSize(2 * Border, titleBar + Border));
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    return reachableFramePosition(frame, titleBar, areas);
-}
-
-void TfrmDigitaleUhrForm::paintEvent(QPaintEvent *event)
-{
-    FormPaint();
-    QMainWindow::paintEvent(event);
+    m_place.placeFrame();
 }
 
 void TfrmDigitaleUhrForm::contextMenuEvent(QContextMenuEvent *event)
 {
     // Right clicks that the controls leave unused land here, from the menu bar too: the 10 x 10
-    // window of code 6 has no room for a client area below it. The Menu key's event stands
-    // where the pointer happens to be; its menu opens in the middle of the focused panel, or
-    // of the window where that panel lies outside it (code 6 keeps its panels, clipped away).
-    QPoint at = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse) {
-        const QWidget *focused = focusWidget();
-        const QPoint middle = focused ? focused->mapTo(this, focused->rect().center()) : QPoint(-1, -1);
-        at = mapToGlobal(rect().contains(middle) ? middle : rect().center());
-    }
-    mnuContext->popup(at);
-    event->accept();
+    // window of code 6 has no room for a client area below it.
+    m_menus->popUpContextMenu(event);
 }
 
 void TfrmDigitaleUhrForm::closeEvent(QCloseEvent *event)
@@ -355,7 +165,7 @@ QSize TfrmDigitaleUhrForm::clientSize() const
 {
     // Derived from the window size rather than read from the central widget, whose geometry
     // follows only when the layout next runs.
-    const QSize window = m_activeStyleRun ? m_windowSize : size();
+    const QSize window = m_animation.isRunning() ? m_windowSize : size();
     return {window.width(), std::max(0, window.height() - menuBar()->sizeHint().height())};
 }
 
@@ -364,27 +174,7 @@ QSize TfrmDigitaleUhrForm::clientSize() const
 void TfrmDigitaleUhrForm::timTimerTimer()
 {
     if (runClockTick(m_services.clock->now(), m_lastDrawn, CurrentStyle, StyleCommands, *this))
-        updateHowToRead();
-}
-
-void TfrmDigitaleUhrForm::showHowToRead()
-{
-    if (!m_howToRead) {
-        m_howToRead = new HowToReadWindow(this);
-        m_howToRead->move(frameGeometry().topRight() + QPoint(8, 0));
-    }
-    updateHowToRead();
-    m_howToRead->show();
-    m_howToRead->raise();
-    m_howToRead->activateWindow();
-}
-
-void TfrmDigitaleUhrForm::updateHowToRead()
-{
-    if (!m_howToRead)
-        return;
-    const StyleCommand *command = findStyleCommand(StyleCommands, CurrentStyle);
-    m_howToRead->showReading(command ? command->panels() : PanelSet(0), m_lastDrawn);
+        m_desk.updateHowToRead(shownPanels(), m_lastDrawn);
 }
 
 void TfrmDigitaleUhrForm::updatePanel(int panel, int hour, int minute, int second)
@@ -392,9 +182,10 @@ void TfrmDigitaleUhrForm::updatePanel(int panel, int hour, int minute, int secon
     m_panels[panel - 1]->drawTime(hour, minute, second);
 }
 
-void TfrmDigitaleUhrForm::processWaitingEvents()
+PanelSet TfrmDigitaleUhrForm::shownPanels() const
 {
-    QCoreApplication::processEvents();
+    const StyleCommand *command = findStyleCommand(StyleCommands, CurrentStyle);
+    return command ? command->panels() : PanelSet(0);
 }
 
 // --- Style selection ---
@@ -431,28 +222,30 @@ void TfrmDigitaleUhrForm::mnuViewAllClick()
 void TfrmDigitaleUhrForm::selectStyle(qint32 styleCode)
 {
     CurrentStyle = styleCode;
-    updateHowToRead();
+    m_desk.updateHowToRead(shownPanels(), m_lastDrawn);
     ApplyStyle();
 }
 
 void TfrmDigitaleUhrForm::ApplyStyle()
 {
     // A style that cannot be stored is still shown.
-    runSettingsStep([&] { IniFile(settingsPath()).write(StoredSettings::Style, CurrentStyle); },
-                    notRemembered());
+    m_settings.writeStyle(CurrentStyle);
 
-    // A style command handled inside this run's event processing runs to its end and sizes the
-    // window for the style finally shown; this run then steps aside.
-    const QScopedValueRollback<quint64> activeRun(m_activeStyleRun, ++m_styleRuns);
     // Steps count from the size as this program sets it. On screen the window manager answers
     // each resize later, and its answers to earlier steps briefly set the widget back; steps
-    // taken from such a reading would pile up and end off target. The size on entry is the
-    // real one, so a window resized by hand shrinks from where the user left it.
-    m_windowSize = size();
+    // taken from such a reading would pile up and end off target. The size at the start of a
+    // movement is the real one, so a window resized by hand shrinks from where the user left it.
+    if (!m_animation.isRunning())
+        m_windowSize = size();
+    m_animation.start();
+    if (!isVisible())
+        m_animation.finish(); // nobody sees it move
+    else if (!timAnimation->isActive())
+        timAnimation->start();
+}
 
-    if (shrinkWindow(*this).superseded)
-        return;
-
+std::optional<QSize> TfrmDigitaleUhrForm::layOutPanels()
+{
     std::array<QSize, PanelCount> sizes;
     for (int i = 0; i < PanelCount; ++i)
         sizes[i] = m_panels[i]->size();
@@ -464,9 +257,7 @@ void TfrmDigitaleUhrForm::ApplyStyle()
                 m_panels[i]->move(*layout.panels[i].topLeft);
         }
     }
-    // A code with no panel keeps the shrunken size.
-    if (layout.target)
-        growWindow(*this, *layout.target);
+    return layout.target;
 }
 
 void TfrmDigitaleUhrForm::resizeWindowBy(int dWidth, int dHeight)
@@ -474,11 +265,6 @@ void TfrmDigitaleUhrForm::resizeWindowBy(int dWidth, int dHeight)
     m_windowSize =
         QSize(std::max(1, m_windowSize.width() + dWidth), std::max(1, m_windowSize.height() + dHeight));
     resize(m_windowSize);
-}
-
-bool TfrmDigitaleUhrForm::superseded() const
-{
-    return m_activeStyleRun != m_styleRuns;
 }
 
 void TfrmDigitaleUhrForm::mnuAboutClick()

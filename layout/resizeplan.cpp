@@ -5,37 +5,6 @@
 
 namespace {
 
-// Runs one pass after another until done() or until distance() has not fallen for StallPasses
-// passes; each pass processes the waiting events, and a superseding style command ends the loop.
-template <typename Done, typename Distance, typename Pass>
-AnimationReport runBounded(AnimatedWindow &window, Done done, Distance distance, Pass pass)
-{
-    AnimationReport report;
-    long best = distance();
-    int passesWithoutProgress = 0;
-    while (!done()) {
-        if (report.passes == MaxPasses || passesWithoutProgress == StallPasses) {
-            report.stalled = true;
-            break;
-        }
-        pass();
-        window.processWaitingEvents();
-        ++report.passes;
-        if (window.superseded()) {
-            report.superseded = true;
-            break;
-        }
-        const long now = distance();
-        if (now < best) {
-            best = now;
-            passesWithoutProgress = 0;
-        } else {
-            ++passesWithoutProgress;
-        }
-    }
-    return report;
-}
-
 long excess(int value, int limit)
 {
     return std::max(0, value - limit);
@@ -82,58 +51,119 @@ QSize growSteps(const QSize &client, const QSize &target)
             std::abs(target.height() - client.height()) / 64 + 1};
 }
 
-AnimationReport shrinkWindow(AnimatedWindow &window)
+void ResizeAnimation::start()
 {
-    const QSize step = shrinkSteps(window.clientSize());
-    return runBounded(
-        window,
-        [&] {
-            const QSize client = window.clientSize();
-            return client.width() <= SmallestClient && client.height() <= SmallestClient;
-        },
-        [&] {
-            const QSize client = window.clientSize();
-            return excess(client.width(), SmallestClient) + excess(client.height(), SmallestClient);
-        },
-        [&] {
-            const QSize client = window.clientSize();
-            window.resizeWindowBy(client.width() > SmallestClient ? -step.width() : 0,
-                                  client.height() > SmallestClient ? -step.height() : 0);
-        });
+    if (m_phase == Phase::Shrink)
+        return;
+    m_reports = {};
+    enter(Phase::Shrink);
 }
 
-GrowReport growWindow(AnimatedWindow &window, const QSize &target)
+bool ResizeAnimation::step()
 {
-    GrowReport report;
-    const QSize step = growSteps(window.clientSize(), target);
-    report.grow = runBounded(
-        window,
-        [&] {
-            const QSize client = window.clientSize();
-            return client.width() > target.width() && client.height() > target.height();
-        },
-        [&] {
-            const QSize client = window.clientSize();
-            return excess(target.width() + 1, client.width()) + excess(target.height() + 1, client.height());
-        },
-        [&] {
-            const QSize client = window.clientSize();
-            window.resizeWindowBy(client.width() <= target.width() ? step.width() : 0,
-                                  client.height() <= target.height() ? step.height() : 0);
-        });
-    if (report.grow.superseded)
-        return report;
+    while (m_phase != Phase::Idle) {
+        AnimationReport &report = m_reports[int(m_phase)];
+        if (distance() == 0) {
+            advance();
+            continue;
+        }
+        if (report.passes == MaxPasses || m_passesWithoutProgress == StallPasses) {
+            report.stalled = true;
+            advance();
+            continue;
+        }
+        pass();
+        ++report.passes;
+        const long now = distance();
+        if (now < m_best) {
+            m_best = now;
+            m_passesWithoutProgress = 0;
+        } else {
+            ++m_passesWithoutProgress;
+        }
+        return true;
+    }
+    return false;
+}
 
-    report.widthTrim = runBounded(
-        window, [&] { return window.clientSize().width() <= target.width(); },
-        [&] { return excess(window.clientSize().width(), target.width()); },
-        [&] { window.resizeWindowBy(-1, 0); });
-    if (report.widthTrim.superseded)
-        return report;
+void ResizeAnimation::finish()
+{
+    while (step()) {
+    }
+}
 
-    report.heightTrim = runBounded(
-        window, [&] { return window.clientSize().height() <= target.height(); },
-        [&] { return excess(window.clientSize().height(), target.height()); },
-        [&] { window.resizeWindowBy(0, -1); });
-    return report;
+void ResizeAnimation::enter(Phase loop)
+{
+    m_phase = loop;
+    if (loop == Phase::Shrink)
+        m_step = shrinkSteps(m_window.clientSize());
+    else if (loop == Phase::Grow)
+        m_step = growSteps(m_window.clientSize(), m_target);
+    m_best = distance();
+    m_passesWithoutProgress = 0;
+}
+
+void ResizeAnimation::advance()
+{
+    switch (m_phase) {
+    case Phase::Shrink:
+        if (const std::optional<QSize> target = m_window.layOutPanels()) {
+            m_target = *target;
+            enter(Phase::Grow);
+        } else {
+            m_phase = Phase::Idle;
+        }
+        break;
+    case Phase::Grow:
+        enter(Phase::TrimWidth);
+        break;
+    case Phase::TrimWidth:
+        enter(Phase::TrimHeight);
+        break;
+    case Phase::TrimHeight:
+    case Phase::Idle:
+        m_phase = Phase::Idle;
+        break;
+    }
+}
+
+long ResizeAnimation::distance() const
+{
+    const QSize client = m_window.clientSize();
+    switch (m_phase) {
+    case Phase::Shrink:
+        return excess(client.width(), SmallestClient) + excess(client.height(), SmallestClient);
+    case Phase::Grow:
+        return excess(m_target.width() + 1, client.width()) + excess(m_target.height() + 1, client.height());
+    case Phase::TrimWidth:
+        return excess(client.width(), m_target.width());
+    case Phase::TrimHeight:
+        return excess(client.height(), m_target.height());
+    case Phase::Idle:
+        break;
+    }
+    return 0;
+}
+
+void ResizeAnimation::pass()
+{
+    const QSize client = m_window.clientSize();
+    switch (m_phase) {
+    case Phase::Shrink:
+        m_window.resizeWindowBy(client.width() > SmallestClient ? -m_step.width() : 0,
+                                client.height() > SmallestClient ? -m_step.height() : 0);
+        break;
+    case Phase::Grow:
+        m_window.resizeWindowBy(client.width() <= m_target.width() ? m_step.width() : 0,
+                                client.height() <= m_target.height() ? m_step.height() : 0);
+        break;
+    case Phase::TrimWidth:
+        m_window.resizeWindowBy(-1, 0);
+        break;
+    case Phase::TrimHeight:
+        m_window.resizeWindowBy(0, -1);
+        break;
+    case Phase::Idle:
+        break;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -36,27 +37,23 @@ constexpr int SmallestClient = 10;
 QSize shrinkSteps(const QSize &client);
 QSize growSteps(const QSize &client, const QSize &target);
 
-// The window as the animation drives it: its size is set, its client size read back.
+// The window as the animation drives it: its size is set, its client size read back, and at the
+// smallest point the panels of the chosen style are laid out.
 class AnimatedWindow
 {
 public:
     virtual ~AnimatedWindow() = default;
     virtual QSize clientSize() const = 0;
     virtual void resizeWindowBy(int dWidth, int dHeight) = 0;
-    // After every step, so the window visibly follows and the clock goes on ticking. A style
-    // command can then run nested inside a step and take the window over; superseded() tells the
-    // outer run to step aside, and the bounds below keep a window that stops following from
-    // holding the loop.
-    virtual void processWaitingEvents() = 0;
-    // True once a later style command has taken over the window.
-    virtual bool superseded() const = 0;
+    // Shows the panels of the style chosen by now and returns the client size they take; empty
+    // for a code with no panel, which keeps the shrunken size.
+    virtual std::optional<QSize> layOutPanels() = 0;
 };
 
 struct AnimationReport
 {
     int passes = 0;
-    bool stalled = false;    // the window stopped following before the loop reached its bound
-    bool superseded = false; // a later style command took over; the rest was left to it
+    bool stalled = false; // the window stopped following before the loop reached its goal
 };
 
 // A loop ends once the size has not come closer to its goal for this many passes: under a window
@@ -66,13 +63,43 @@ constexpr int StallPasses = 12;
 // No loop runs longer than this, whatever the window does.
 constexpr int MaxPasses = 4096;
 
-// Shrinks until the client is at most SmallestClient in both dimensions.
-AnimationReport shrinkWindow(AnimatedWindow &window);
-// Grows until the client exceeds the target in both dimensions, then trims width and height to it.
-struct GrowReport
+// The shrink-then-grow movement of a style change, one resize per step, so that whoever drives it
+// lets the window repaint, the clock tick and the menus answer between steps. Four loops: shrink
+// until the client is at most SmallestClient both ways; lay out the panels; grow until the
+// client exceeds the target both ways; trim width, then height, to the target pixel by pixel.
+class ResizeAnimation
 {
-    AnimationReport grow;
-    AnimationReport widthTrim;
-    AnimationReport heightTrim;
+public:
+    enum class Phase { Idle, Shrink, Grow, TrimWidth, TrimHeight };
+
+    explicit ResizeAnimation(AnimatedWindow &window) : m_window(window) {}
+
+    // A style command. While shrinking the movement goes on, and the layout at its end takes the
+    // style chosen last; otherwise a new movement shrinks from wherever the window is.
+    void start();
+    // One pass of the current loop, moving on to the next loop where one has ended; false, with
+    // nothing done, once the movement is over.
+    bool step();
+    // The remaining passes at once, for a window nobody sees.
+    void finish();
+
+    Phase phase() const { return m_phase; }
+    bool isRunning() const { return m_phase != Phase::Idle; }
+    // How a loop of the latest movement went.
+    const AnimationReport &report(Phase loop) const { return m_reports[int(loop)]; }
+
+private:
+    void enter(Phase loop);
+    void advance();
+    // How far the client is from the current loop's goal; zero once it is there.
+    long distance() const;
+    void pass();
+
+    AnimatedWindow &m_window;
+    Phase m_phase = Phase::Idle;
+    QSize m_step;
+    QSize m_target;
+    long m_best = 0;
+    int m_passesWithoutProgress = 0;
+    std::array<AnimationReport, 5> m_reports; // by Phase
 };
-GrowReport growWindow(AnimatedWindow &window, const QSize &target);

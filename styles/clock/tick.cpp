@@ -1,7 +1,7 @@
 #include "styles/clock/tick.h"
 
-bool runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, const qint32 &currentStyle,
-                  StyleCommandTable commands, TickTarget &target)
+bool runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, qint32 currentStyle, StyleCommandTable commands,
+                  TickTarget &target)
 {
     if (now.hour == lastDrawn.hour && now.minute == lastDrawn.minute && now.second == lastDrawn.second)
         return false;
@@ -13,6 +13,5 @@ bool runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, const qint32 &curr
         if (styleShowsPanel(commands, currentStyle, panel))
             target.updatePanel(panel, now.hour, now.minute, now.second);
     }
-    target.processWaitingEvents();
     return true;
 }

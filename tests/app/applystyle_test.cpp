@@ -3,6 +3,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
@@ -32,6 +33,7 @@ private slots:
     void laterShowOrPaintChangesNothing();
     void commandDuringAnimationSizesForFinalStyle_data();
     void commandDuringAnimationSizesForFinalStyle();
+    void clockTicksWhileTheWindowMoves();
     void settingsFailureIsReportedOnceAndStyleStillShown();
 };
 
@@ -41,6 +43,9 @@ void ApplyStyleTest::firstShowLaysOutStoredStyle()
     auto &window = fixture.window();
     QCOMPARE(window.size(), QSize(10, 10)); // before the first show
     window.show();
+    // Laid out before the window exists, where nobody sees it move.
+    QVERIFY(!window.isChangingStyle());
+    QCOMPARE(window.clientSize(), QSize(680, 592));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(centralSize(window), QSize(680, 592));
     QCOMPARE(window.clientSize(), QSize(680, 592));
@@ -74,16 +79,20 @@ void ApplyStyleTest::styleCommand()
 
     const QString handler = QStringLiteral("mnuStyle%1Click").arg(style);
     QVERIFY(QMetaObject::invokeMethod(&window, handler.toLatin1().constData()));
+    // The command returns at once, stored; the window moves while the event loop runs.
     QCOMPARE(window.currentStyle(), style);
+    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=") + QByteArray::number(style) + "\r\n");
+    QVERIFY(window.isChangingStyle());
+    QVERIFY(styleChangeEnds(window));
     QFETCH(QSize, client);
     QCOMPARE(window.clientSize(), client);
     QTRY_COMPARE(centralSize(window), window.clientSize());
-    for (int other = 1; other <= 5; ++other)
-        QCOMPARE(panel(window, other)->isVisible(), other == style);
+    for (const PanelType &type : PanelTypes)
+        QCOMPARE(panel(window, type.number)->isVisible(), type.number == style);
     QCOMPARE(panel(window, style)->pos(), QPoint(0, 0));
-    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=") + QByteArray::number(style) + "\r\n");
 
     window.mnuViewAllClick();
+    QVERIFY(styleChangeEnds(window));
     QCOMPARE(window.clientSize(), QSize(680, 592));
     QCOMPARE(panel(window, 5)->pos(), QPoint(520, 168));
 }
@@ -95,11 +104,12 @@ void ApplyStyleTest::codeWithoutPanelKeepsShrunkenSize()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.mnuStyle6Click();
+    QVERIFY(styleChangeEnds(window));
     QCOMPARE(window.currentStyle(), 6);
     QVERIFY(window.clientSize().width() <= 10);
     QVERIFY(window.clientSize().height() <= 10);
-    for (int style = 1; style <= 5; ++style)
-        QVERIFY(panel(window, style)->isVisible()); // untouched
+    for (const PanelType &type : PanelTypes)
+        QVERIFY(panel(window, type.number)->isVisible()); // untouched
     QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=6\r\n"));
 }
 
@@ -133,27 +143,54 @@ void ApplyStyleTest::commandDuringAnimationSizesForFinalStyle()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // Chooses style 2 from inside the style-4 animation's event processing, once it has
-    // reached the wanted phase.
+    // Chooses style 2 from the event loop while the window moves to style 4, once the movement
+    // has reached the wanted phase, as a click in the menu would.
     bool shrunk = false;
     bool chosen = false;
     std::function<void()> chooseWhenDue = [&] {
         shrunk = shrunk || window.clientSize().width() <= 10;
-        if (!whileGrowing || (shrunk && window.clientSize().width() > 100)) {
+        if (window.isChangingStyle() && (!whileGrowing || (shrunk && window.clientSize().width() > 100))) {
             chosen = true;
             window.mnuStyle2Click();
-        } else {
+        } else if (window.isChangingStyle()) {
             QTimer::singleShot(0, &window, chooseWhenDue);
         }
     };
-    QTimer::singleShot(0, &window, chooseWhenDue);
     window.mnuStyle4Click();
+    QTimer::singleShot(0, &window, chooseWhenDue);
+    QVERIFY(styleChangeEnds(window));
     QVERIFY(chosen);
     QCOMPARE(window.currentStyle(), 2);
     QCOMPARE(window.clientSize(), QSize(237, 120));
     QVERIFY(panel(window, 2)->isVisible());
     QVERIFY(!panel(window, 4)->isVisible());
     QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=2\r\n"));
+}
+
+void ApplyStyleTest::clockTicksWhileTheWindowMoves()
+{
+    // The tick's own timer, not a call from the test, draws a new second during the movement.
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fixture.tickAt(12, 34, 56);
+    fixture.clock().set(12, 34, 57);
+    bool drawnWhileMoving = false;
+    std::function<void()> watch = [&] {
+        drawnWhileMoving = drawnWhileMoving || window.lastDrawnTime().second == 57;
+        if (!drawnWhileMoving && window.isChangingStyle())
+            QTimer::singleShot(0, &window, watch);
+    };
+    // Style 4 and back, until the tick's timer has come round once.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!drawnWhileMoving && elapsed.elapsed() < 10000) {
+        window.mnuStyle4Click();
+        QTimer::singleShot(0, &window, watch);
+        QVERIFY(styleChangeEnds(window));
+    }
+    QVERIFY(drawnWhileMoving);
 }
 
 void ApplyStyleTest::settingsFailureIsReportedOnceAndStyleStillShown()
@@ -171,6 +208,7 @@ void ApplyStyleTest::settingsFailureIsReportedOnceAndStyleStillShown()
     blocker.close();
 
     window.mnuStyle3Click();
+    QVERIFY(styleChangeEnds(window));
     QCOMPARE(fixture.reportedErrors().size(), 1);
     const QString message = fixture.reportedErrors().constFirst();
     QVERIFY2(message.contains(QDir::toNativeSeparators(folder)), qPrintable(message));
@@ -181,6 +219,7 @@ void ApplyStyleTest::settingsFailureIsReportedOnceAndStyleStillShown()
     QVERIFY(!panel(window, 1)->isVisible());
 
     window.mnuStyle1Click();
+    QVERIFY(styleChangeEnds(window));
     window.close();
     QCOMPARE(fixture.reportedErrors().size(), 1); // the same fault is not reported again
     QCOMPARE(window.clientSize(), panel(window, 1)->size());

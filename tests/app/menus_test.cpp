@@ -2,6 +2,7 @@
 // caption and state, F10 and the arrow keys, and the client area's context menu, reached even
 // from the 10 x 10 window of the hidden code 6.
 
+#include "app/clockmenus.h"
 #include "app/digitaleuhrform.h"
 #include "tests/support/testsupport.h"
 
@@ -68,6 +69,7 @@ private slots:
     void contextMenuChoosesAStyle_data();
     void contextMenuChoosesAStyle();
     void contextMenuOffersAbout();
+    void arrowKeysStopWhereTheTableSays();
 };
 
 void MenusTest::everyItemInTheAccessibilityTree()
@@ -175,6 +177,28 @@ void MenusTest::contextMenuChoosesAStyle()
     QVERIFY(menu->actions().contains(action));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     QTRY_COMPARE(window.currentStyle(), style);
+}
+
+void MenusTest::arrowKeysStopWhereTheTableSays()
+{
+    // The end-to-end tests reach an item by the Up presses that its place in
+    // contextMenuKeyboardStops gives; this holds that list to the menu the window builds.
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    REQUIRE_CHILD(menu, QMenu, &window, QStringLiteral("mnuContext"));
+    menu->popup(window.mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(openPopup() == menu);
+    const QStringList stops = contextMenuKeyboardStops(StyleCommands);
+    QVERIFY(stops.contains(QStringLiteral("mnuContextStayOnTop")));
+    // The first Up wraps round to the last item.
+    for (qsizetype presses = 1; presses <= stops.size(); ++presses) {
+        QTest::keyClick(menu, Qt::Key_Up);
+        QVERIFY(menu->activeAction());
+        QCOMPARE(menu->activeAction()->objectName(), stops[stops.size() - presses]);
+    }
+    menu->close();
 }
 
 void MenusTest::contextMenuOffersAbout()

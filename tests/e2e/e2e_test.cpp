@@ -1,4 +1,6 @@
 // The real program on a private X server with a window manager, driven from outside.
+#include "app/clockmenus.h"
+#include "styles/notations.h"
 #include "tests/e2e/xsession.h"
 #include "tests/support/otheruser.h"
 #include "tests/translations/catalogue.h"
@@ -230,10 +232,10 @@ void EndToEndTest::menuClickChangesStyle()
 
 void EndToEndTest::stayOnTopKeepsWindowAbove()
 {
-    // From the bottom of the context menu: "About", "How to read the clock", "Start with the
-    // desktop", "Stay on top".
     const auto chooseStayOnTop = [&](qulonglong window) {
-        return m_session->chooseFromContextMenu(window, QStringLiteral("zentiq"), 4, WindowTimeoutMs);
+        return m_session->chooseFromContextMenu(window, QStringLiteral("zentiq"),
+                                                contextMenuKeyboardStops(StyleCommands),
+                                                QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs);
     };
 
     qulonglong window = startClock();

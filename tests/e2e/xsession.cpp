@@ -172,9 +172,12 @@ bool XSession::keptAbove(qulonglong window) const
         .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
 }
 
-bool XSession::chooseFromContextMenu(qulonglong window, const QString &windowClass, int upPresses,
-                                     int timeoutMs) const
+bool XSession::chooseFromContextMenu(qulonglong window, const QString &windowClass, const QStringList &stops,
+                                     const QString &item, int timeoutMs) const
 {
+    const qsizetype place = stops.indexOf(item);
+    if (place < 0)
+        return false;
     const int before = visibleWindows(windowClass);
     run(QStringLiteral("xdotool"),
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
@@ -187,7 +190,7 @@ bool XSession::chooseFromContextMenu(qulonglong window, const QString &windowCla
         QThread::msleep(50);
     }
     QStringList keys{QStringLiteral("key")};
-    for (int i = 0; i < upPresses; ++i)
+    for (qsizetype i = place; i < stops.size(); ++i)
         keys << QStringLiteral("Up");
     run(QStringLiteral("xdotool"), keys << QStringLiteral("Return"));
     return true;

@@ -43,10 +43,11 @@ public:
     // Whether the window manager keeps the window above others (_NET_WM_STATE_ABOVE).
     bool keptAbove(qulonglong window) const;
     // Opens the window's context menu with the Menu key, which chooses no item, and takes the
-    // item that many Up presses reach: the first Up wraps to the last item. False when no menu
-    // of the class opened within the timeout.
-    bool chooseFromContextMenu(qulonglong window, const QString &windowClass, int upPresses,
-                               int timeoutMs) const;
+    // item of that object name. stops are the names of the items the arrow keys stop at, top to
+    // bottom; the item is reached with Up presses, the first of which wraps to the last item.
+    // False when the name is not among them or no menu of the class opened within the timeout.
+    bool chooseFromContextMenu(qulonglong window, const QString &windowClass, const QStringList &stops,
+                               const QString &item, int timeoutMs) const;
 
 private:
     QProcess m_server;

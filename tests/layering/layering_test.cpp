@@ -159,6 +159,7 @@ private slots:
     void linksAsTheTableSays();
     void noUnitsNeedEachOther();
     void aCircleIsFound();
+    void noNestedEventLoops();
 };
 
 void LayeringTest::noIncludeFromAbove()
@@ -267,6 +268,26 @@ void LayeringTest::aCircleIsFound()
     QCOMPARE(findCircle(includes), QString());
     includes[QStringLiteral("c")] = {QStringLiteral("b")};
     QCOMPARE(findCircle(includes), QStringLiteral("b -> c -> b"));
+}
+
+void LayeringTest::noNestedEventLoops()
+{
+    // Work that takes time runs a step at a time on the event loop: a handler that processes
+    // events itself lets other handlers, and itself, run inside it.
+    QStringList found;
+    for (const QString &folder : layerFolders()) {
+        QDirIterator it(SourceRoot + QLatin1Char('/') + folder,
+                        {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files);
+        while (it.hasNext()) {
+            QFile source(it.next());
+            QVERIFY2(source.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(it.filePath()));
+            for (int line = 1; !source.atEnd(); ++line) {
+                if (source.readLine().contains("processEvents"))
+                    found << QStringLiteral("%1:%2").arg(it.filePath().mid(SourceRoot.size() + 1)).arg(line);
+            }
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("processEvents in ") + found.join(u", ")));
 }
 
 QTEST_GUILESS_MAIN(LayeringTest)

@@ -12,8 +12,8 @@ const std::array<QSize, PanelCount> StoredPanelSizes = {QSize(237, 168), QSize(2
 constexpr int MenuBarHeight = 20;
 
 // A window whose client follows its size pixel for pixel below a menu bar, optionally with a
-// smallest size it refuses to go below, a lag in reporting its size, or a hook run while
-// events are processed.
+// smallest size it refuses to go below or a lag in reporting its size. At the smallest point it
+// lays out the style chosen by then: `target`, or no panel at all.
 class FakeWindow : public AnimatedWindow
 {
 public:
@@ -28,33 +28,55 @@ public:
     }
     void resizeWindowBy(int dWidth, int dHeight) override
     {
+        ++resizes;
         m_size = QSize(std::max(minimum.width(), m_reported.width() + dWidth),
                        std::max(minimum.height(), m_reported.height() + dHeight));
         if (!lagging)
             m_reported = m_size;
     }
-    void processWaitingEvents() override
+    std::optional<QSize> layOutPanels() override
     {
-        // A lagging window reports the size only every other round.
-        if (lagging && (++m_rounds % 2 == 0))
-            m_reported = m_size;
-        if (duringEvents)
-            duringEvents();
+        ++layouts;
+        return target;
     }
-    bool superseded() const override { return supersededFlag; }
+    // What the event loop does between two steps: a lagging window reports its size only every
+    // other turn.
+    void turnOfEventLoop()
+    {
+        if (lagging && (++m_turns % 2 == 0))
+            m_reported = m_size;
+        if (afterTurn)
+            afterTurn();
+    }
 
+    std::optional<QSize> target;
     QSize minimum{0, 0};
     bool lagging = false;
-    bool supersededFlag = false;
-    std::function<void()> duringEvents;
+    int resizes = 0;
+    int layouts = 0;
+    std::function<void()> afterTurn;
 
 private:
     QSize m_size;
     QSize m_reported;
-    int m_rounds = 0;
+    int m_turns = 0;
 };
 
+// Drives the animation as the window's timer does, one step per turn of the event loop.
+void runToEnd(ResizeAnimation &animation, FakeWindow &window)
+{
+    while (animation.step())
+        window.turnOfEventLoop();
+}
+
+bool atSmallest(const QSize &client)
+{
+    return client.width() <= SmallestClient && client.height() <= SmallestClient;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ResizeAnimation::Phase)
 
 class ResizePlanTest : public QObject
 {
@@ -70,9 +92,12 @@ private slots:
     void startAtSmallestOnlyGrows();
     void animationEndsAtExactTarget_data();
     void animationEndsAtExactTarget();
+    void eachStepIsOneResize();
     void refusedSizeEndsLoops();
     void laggingSizeStillEndsExact();
-    void supersededRunStepsAside();
+    void commandWhileShrinkingGoesOn();
+    void commandWhileGrowingShrinksAgain_data();
+    void commandWhileGrowingShrinksAgain();
 };
 
 void ResizePlanTest::panelsForStyle_data()
@@ -132,37 +157,47 @@ void ResizePlanTest::codesWithoutPanel()
 void ResizePlanTest::leavingStyle4Shrinks()
 {
     QCOMPARE(shrinkSteps(QSize(520, 424)), QSize(33, 27));
-    FakeWindow window(QSize(520, 424));
-    const AnimationReport report = shrinkWindow(window);
-    QCOMPARE(report.passes, 16);
-    QVERIFY(!report.stalled);
-    QVERIFY(window.clientSize().width() <= SmallestClient);
-    QVERIFY(window.clientSize().height() <= SmallestClient);
+    FakeWindow window(QSize(520, 424)); // to a code with no panel, which stays shrunken
+    ResizeAnimation animation(window);
+    animation.start();
+    runToEnd(animation, window);
+    QCOMPARE(animation.report(ResizeAnimation::Phase::Shrink).passes, 16);
+    QVERIFY(!animation.report(ResizeAnimation::Phase::Shrink).stalled);
+    QVERIFY(atSmallest(window.clientSize()));
+    QCOMPARE(window.layouts, 1);
+    QCOMPARE(animation.report(ResizeAnimation::Phase::Grow).passes, 0);
+    QVERIFY(!animation.isRunning());
 }
 
 void ResizePlanTest::growingToAllStyles()
 {
     QCOMPARE(growSteps(QSize(10, 10), QSize(680, 592)), QSize(11, 10));
     FakeWindow window(QSize(10, 10));
-    int passes = 0;
+    window.target = QSize(680, 592);
+    ResizeAnimation animation(window);
     QSize afterGrow;
-    window.duringEvents = [&] {
-        if (++passes == 61)
+    window.afterTurn = [&] {
+        if (window.resizes == 61)
             afterGrow = window.clientSize();
     };
-    const GrowReport report = growWindow(window, QSize(680, 592));
-    QCOMPARE(report.grow.passes, 61);
+    animation.start();
+    runToEnd(animation, window);
+    QCOMPARE(animation.report(ResizeAnimation::Phase::Shrink).passes, 0);
+    QCOMPARE(animation.report(ResizeAnimation::Phase::Grow).passes, 61);
     QCOMPARE(afterGrow, QSize(681, 600));
-    QCOMPARE(report.widthTrim.passes, 1);
-    QCOMPARE(report.heightTrim.passes, 8);
+    QCOMPARE(animation.report(ResizeAnimation::Phase::TrimWidth).passes, 1);
+    QCOMPARE(animation.report(ResizeAnimation::Phase::TrimHeight).passes, 8);
     QCOMPARE(window.clientSize(), QSize(680, 592));
 }
 
 void ResizePlanTest::startAtSmallestOnlyGrows()
 {
     FakeWindow window(QSize(0, 0));
-    QCOMPARE(shrinkWindow(window).passes, 0);
-    growWindow(window, QSize(160, 112));
+    window.target = QSize(160, 112);
+    ResizeAnimation animation(window);
+    animation.start();
+    animation.finish();
+    QCOMPARE(animation.report(ResizeAnimation::Phase::Shrink).passes, 0);
     QCOMPARE(window.clientSize(), QSize(160, 112));
 }
 
@@ -181,27 +216,57 @@ void ResizePlanTest::animationEndsAtExactTarget()
     QFETCH(QSize, target);
     QFETCH(QSize, start);
     FakeWindow window(start);
-    QVERIFY(!shrinkWindow(window).stalled);
-    QVERIFY(window.clientSize().width() <= SmallestClient && window.clientSize().height() <= SmallestClient);
-    const GrowReport report = growWindow(window, target);
-    QVERIFY(!report.grow.stalled && !report.widthTrim.stalled && !report.heightTrim.stalled);
+    window.target = target;
+    ResizeAnimation animation(window);
+    // The panels are laid out at the smallest point, not before.
+    bool laidOutSmall = false;
+    window.afterTurn = [&] {
+        laidOutSmall = laidOutSmall || (window.layouts == 0 && atSmallest(window.clientSize()));
+    };
+    animation.start();
+    runToEnd(animation, window);
+    QVERIFY(laidOutSmall || atSmallest(start));
+    QCOMPARE(window.layouts, 1);
+    for (const auto loop : {ResizeAnimation::Phase::Shrink, ResizeAnimation::Phase::Grow,
+                            ResizeAnimation::Phase::TrimWidth, ResizeAnimation::Phase::TrimHeight})
+        QVERIFY(!animation.report(loop).stalled);
     QCOMPARE(window.clientSize(), target);
+}
+
+void ResizePlanTest::eachStepIsOneResize()
+{
+    // The event loop gets its turn after every resize, and a step with nothing left to do
+    // resizes nothing.
+    FakeWindow window(QSize(680, 592));
+    window.target = QSize(237, 120);
+    ResizeAnimation animation(window);
+    animation.start();
+    int steps = 0;
+    while (animation.step()) {
+        ++steps;
+        QCOMPARE(window.resizes, steps);
+    }
+    QVERIFY(steps > 16);
+    QVERIFY(!animation.step());
+    QCOMPARE(window.resizes, steps);
 }
 
 void ResizePlanTest::refusedSizeEndsLoops()
 {
     // A window manager that keeps the window at least 100 x 80: the shrink gives up instead of
-    // spinning, and so does a trim below the minimum.
+    // spinning, the panels are laid out all the same, and a trim below the minimum gives up too.
     FakeWindow window(QSize(520, 424));
     window.minimum = QSize(100, 80 + MenuBarHeight);
-    const AnimationReport shrink = shrinkWindow(window);
+    window.target = QSize(50, 40);
+    ResizeAnimation animation(window);
+    animation.start();
+    runToEnd(animation, window);
+    const AnimationReport &shrink = animation.report(ResizeAnimation::Phase::Shrink);
     QVERIFY(shrink.stalled);
     QVERIFY(shrink.passes < 16 + StallPasses + 1);
-    QCOMPARE(window.clientSize(), QSize(100, 80));
-
-    const GrowReport grow = growWindow(window, QSize(50, 40));
-    QVERIFY(grow.widthTrim.stalled);
-    QVERIFY(grow.heightTrim.stalled);
+    QCOMPARE(window.layouts, 1);
+    QVERIFY(animation.report(ResizeAnimation::Phase::TrimWidth).stalled);
+    QVERIFY(animation.report(ResizeAnimation::Phase::TrimHeight).stalled);
     QCOMPARE(window.clientSize(), QSize(100, 80));
 }
 
@@ -210,22 +275,62 @@ void ResizePlanTest::laggingSizeStillEndsExact()
     // One unchanged reading is not yet a refusal.
     FakeWindow window(QSize(680, 592));
     window.lagging = true;
-    QVERIFY(!shrinkWindow(window).stalled);
-    const GrowReport report = growWindow(window, QSize(237, 120));
-    QVERIFY(!report.grow.stalled);
+    window.target = QSize(237, 120);
+    ResizeAnimation animation(window);
+    animation.start();
+    runToEnd(animation, window);
+    QVERIFY(!animation.report(ResizeAnimation::Phase::Shrink).stalled);
+    QVERIFY(!animation.report(ResizeAnimation::Phase::Grow).stalled);
     QCOMPARE(window.clientSize(), QSize(237, 120));
 }
 
-void ResizePlanTest::supersededRunStepsAside()
+void ResizePlanTest::commandWhileShrinkingGoesOn()
 {
+    // A second command halfway down keeps the shrink's pace, and the one layout at the bottom
+    // takes the style chosen last.
+    FakeWindow window(QSize(520, 424));
+    window.target = QSize(520, 424);
+    ResizeAnimation animation(window);
+    animation.start();
+    for (int pass = 0; pass < 8; ++pass)
+        QVERIFY(animation.step());
+    window.target = QSize(160, 112);
+    animation.start();
+    QCOMPARE(animation.phase(), ResizeAnimation::Phase::Shrink);
+    runToEnd(animation, window);
+    QCOMPARE(animation.report(ResizeAnimation::Phase::Shrink).passes, 16);
+    QCOMPARE(window.layouts, 1);
+    QCOMPARE(window.clientSize(), QSize(160, 112));
+}
+
+void ResizePlanTest::commandWhileGrowingShrinksAgain_data()
+{
+    QTest::addColumn<ResizeAnimation::Phase>("during");
+    QTest::newRow("grow") << ResizeAnimation::Phase::Grow;
+    QTest::newRow("width trim") << ResizeAnimation::Phase::TrimWidth;
+    QTest::newRow("height trim") << ResizeAnimation::Phase::TrimHeight;
+}
+
+void ResizePlanTest::commandWhileGrowingShrinksAgain()
+{
+    // The panels of the first style are already shown, so the new ones take their place at the
+    // smallest point again, starting from where the window is.
+    QFETCH(ResizeAnimation::Phase, during);
     FakeWindow window(QSize(10, 10));
-    int rounds = 0;
-    window.duringEvents = [&] { window.supersededFlag = ++rounds == 5; };
-    const GrowReport report = growWindow(window, QSize(680, 592));
-    QVERIFY(report.grow.superseded);
-    QCOMPARE(report.grow.passes, 5);
-    QCOMPARE(report.widthTrim.passes, 0);
-    QCOMPARE(report.heightTrim.passes, 0);
+    window.target = QSize(680, 592);
+    ResizeAnimation animation(window);
+    animation.start();
+    while (animation.phase() != during)
+        QVERIFY(animation.step());
+    QVERIFY(animation.step());
+    window.target = QSize(237, 120);
+    animation.start();
+    QCOMPARE(animation.phase(), ResizeAnimation::Phase::Shrink);
+    QCOMPARE(animation.report(ResizeAnimation::Phase::Grow).passes, 0); // a new movement
+    runToEnd(animation, window);
+    QVERIFY(animation.report(ResizeAnimation::Phase::Shrink).passes > 0);
+    QCOMPARE(window.layouts, 2);
+    QCOMPARE(window.clientSize(), QSize(237, 120));
 }
 
 QTEST_GUILESS_MAIN(ResizePlanTest)

@@ -722,12 +722,15 @@ void PanelsTest::newlyShownPanelKeepsContentUntilNextSecond()
     fixture.tickAt(12, 34, 56);
 
     window.mnuStyle2Click();
+    QVERIFY(styleChangeEnds(window));
+    QVERIFY(!panel5->isVisible());
     fixture.clock().set(12, 34, 57);
     window.timTimerTimer();
     QCOMPARE(shownSecond(&window, 2), 57);
     QCOMPARE(shownSecond(&window, 5), 56);
 
     window.mnuStyle5Click();
+    QVERIFY(styleChangeEnds(window));
     QVERIFY(panel5->isVisible());
     // The same second again: the panel shows what it showed when it was last drawn.
     window.timTimerTimer();

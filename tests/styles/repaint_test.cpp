@@ -46,7 +46,7 @@ bool showInStyle(TfrmDigitaleUhrForm &window, const QString &command)
 {
     window.show();
     return QTest::qWaitForWindowExposed(&window) &&
-           QMetaObject::invokeMethod(&window, command.toLatin1().constData());
+           QMetaObject::invokeMethod(&window, command.toLatin1().constData()) && styleChangeEnds(window);
 }
 
 // Counts the paint events each widget of one window receives while it is installed.

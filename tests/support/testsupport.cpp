@@ -108,6 +108,11 @@ ClockWindowFixture::ClockWindowFixture(const QByteArray &settingsText)
 
 ClockWindowFixture::~ClockWindowFixture() = default;
 
+bool styleChangeEnds(TfrmDigitaleUhrForm &window)
+{
+    return QTest::qWaitFor([&] { return !window.isChangingStyle(); }, 10000);
+}
+
 void ClockWindowFixture::tickAt(int hour, int minute, int second)
 {
     m_clock.set(hour, minute, (second + 1) % 60);

@@ -92,6 +92,10 @@ QString shownPicture(const QObject *panel, const QString &lampName);
 
 class TfrmDigitaleUhrForm;
 
+// Waits, within a bound, until the window has moved to the style last chosen: a shown window
+// takes one step of the movement each time the event loop comes round.
+[[nodiscard]] bool styleChangeEnds(TfrmDigitaleUhrForm &window);
+
 // A main window on a manual clock with its settings in a temporary folder, holding the given
 // text if any; errors that a handler reports are collected instead of shown.
 class ClockWindowFixture

@@ -2,6 +2,7 @@
 // and driven from outside, beside the Linux program at the same faked time. The test command
 // (scripts/test-windows) gives the program in ZENTIQ_WINDOWS_PROGRAM and the prepared Wine
 // prefix in WINEPREFIX, with one wineserver running for it.
+#include "app/clockmenus.h"
 #include "layout/resizeplan.h"
 #include "styles/lamp.h"
 #include "styles/notations.h"
@@ -374,9 +375,9 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
     const QRect client = m_session->clientGeometry(window);
     QVERIFY(!m_session->keptAbove(window));
 
-    // From the bottom of the context menu: "About", "How to read the clock", "Start with the
-    // desktop", "Stay on top". Wine shows a topmost window to the window manager as kept above.
-    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, 4, WindowTimeoutMs));
+    // Wine shows a topmost window to the window manager as kept above.
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(StyleCommands),
+                                             QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT((window = m_session->waitForWindow(Caption, WindowTimeoutMs)) &&
                                  m_session->keptAbove(window),
                              WindowTimeoutMs);
@@ -403,10 +404,14 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
     // Wine names the window before the program has laid it out; a key pressed before that is lost.
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
 
-    // From the bottom of the context menu: "About", "How to read the clock", "Start with the desktop".
-    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, 3, WindowTimeoutMs));
+    const auto chooseStartWithDesktop = [&] {
+        return m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(StyleCommands),
+                                                QStringLiteral("mnuContextStartWithDesktop"),
+                                                WindowTimeoutMs);
+    };
+    QVERIFY(chooseStartWithDesktop());
     QTRY_VERIFY_WITH_TIMEOUT(runValue().contains(QStringLiteral("zentiq.exe\"")), WindowTimeoutMs);
-    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, 3, WindowTimeoutMs));
+    QVERIFY(chooseStartWithDesktop());
     QTRY_VERIFY_WITH_TIMEOUT(runValue().isEmpty(), WindowTimeoutMs);
 }
 

@@ -3,9 +3,6 @@
 
 #include <QTest>
 
-#include <functional>
-#include <limits>
-
 namespace {
 
 struct Draw
@@ -14,7 +11,7 @@ struct Draw
     bool operator==(const Draw &) const = default;
 };
 
-// Records what a tick draws; optionally runs a nested tick from its event processing.
+// Records what a tick draws.
 class RecordingTarget : public TickTarget
 {
 public:
@@ -22,16 +19,8 @@ public:
     {
         draws.push_back({panel, hour, minute, second});
     }
-    void processWaitingEvents() override
-    {
-        ++eventRounds;
-        if (duringEvents)
-            duringEvents();
-    }
 
     std::vector<Draw> draws;
-    int eventRounds = 0;
-    std::function<void()> duringEvents;
 };
 
 TimeOfDay at(int h, int m, int s)
@@ -52,8 +41,6 @@ private slots:
     void startDuringMidnightSecondDrawsNothing();
     void changes_data();
     void changes();
-    void nestedTickFindsNoChange();
-    void styleReadAfreshForEachPanel();
 };
 
 void TickTest::dispatch_data()
@@ -81,7 +68,6 @@ void TickTest::dispatch()
         QCOMPARE(draw, (Draw{draw.panel, 12, 34, 56})); // one sample for every panel
     }
     QCOMPARE(drawn, panels);
-    QCOMPARE(target.eventRounds, 1); // events processed once, style 6 included
     QCOMPARE(last.hour, 12);
     QCOMPARE(last.minute, 34);
     QCOMPARE(last.second, 56);
@@ -94,11 +80,9 @@ void TickTest::unchangedTimeDoesNothing()
     const qint32 style = StyleAll;
     QVERIFY(runClockTick(at(8, 0, 1), last, style, StyleCommands, target));
     target.draws.clear();
-    target.eventRounds = 0;
     for (int i = 0; i < 25; ++i)
         QVERIFY(!runClockTick(at(8, 0, 1), last, style, StyleCommands, target));
     QVERIFY(target.draws.empty());
-    QCOMPARE(target.eventRounds, 0);
 }
 
 void TickTest::startDuringMidnightSecondDrawsNothing()
@@ -108,7 +92,6 @@ void TickTest::startDuringMidnightSecondDrawsNothing()
     const qint32 style = StyleAll;
     runClockTick(at(0, 0, 0), last, style, StyleCommands, target);
     QVERIFY(target.draws.empty());
-    QCOMPARE(target.eventRounds, 0);
     runClockTick(at(0, 0, 1), last, style, StyleCommands, target);
     QCOMPARE(target.draws.size(), size_t(5));
 }
@@ -137,52 +120,6 @@ void TickTest::changes()
     QCOMPARE(target.draws.size(), size_t(1));
     QCOMPARE(target.draws.front(), (Draw{1, after.hour, after.minute, after.second}));
     QCOMPARE(last.second, int(after.second));
-}
-
-void TickTest::nestedTickFindsNoChange()
-{
-    RecordingTarget target;
-    TimeOfDay last;
-    const qint32 style = StyleAll;
-    TimeOfDay nestedTime = at(7, 5, 9);
-    int nestedTicks = 0;
-    target.duringEvents = [&] {
-        if (nestedTicks++ == 0)
-            runClockTick(nestedTime, last, style, StyleCommands, target);
-    };
-    runClockTick(at(7, 5, 9), last, style, StyleCommands, target);
-    QCOMPARE(target.draws.size(), size_t(5)); // the nested tick drew nothing
-    QCOMPARE(target.eventRounds, 1);
-
-    // Unless the second moved on meanwhile: then the nested tick draws the new time completely.
-    target.draws.clear();
-    nestedTicks = 0;
-    nestedTime = at(7, 5, 11);
-    runClockTick(at(7, 5, 10), last, style, StyleCommands, target);
-    QCOMPARE(target.draws.size(), size_t(10));
-    QCOMPARE(target.draws.back(), (Draw{5, 7, 5, 11}));
-    QCOMPARE(last.second, 11);
-}
-
-void TickTest::styleReadAfreshForEachPanel()
-{
-    // A panel update that changes the style code (as a nested menu command could) affects
-    // the later tests of the same tick.
-    struct SwitchingTarget : RecordingTarget
-    {
-        qint32 *style = nullptr;
-        void updatePanel(int panel, int h, int m, int s) override
-        {
-            RecordingTarget::updatePanel(panel, h, m, s);
-            *style = 3;
-        }
-    } target;
-    qint32 style = 1;
-    target.style = &style;
-    TimeOfDay last;
-    runClockTick(at(1, 2, 3), last, style, StyleCommands, target);
-    QCOMPARE(target.draws.size(), size_t(2));
-    QCOMPARE(target.draws[1].panel, 3);
 }
 
 QTEST_GUILESS_MAIN(TickTest)

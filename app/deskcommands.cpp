@@ -1,0 +1,87 @@
+#include "app/deskcommands.h"
+
+#include "app/howtoreadwindow.h"
+#include "app/settings/autostart.h"
+#include "app/settings/settingserror.h"
+#include "app/windowplace.h"
+#include "app/windowsettings.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+Autostart programAutostart()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+#ifdef Q_OS_WIN
+    const bool installed = false;
+#else
+    const bool installed = program == QLatin1String(ZENTIQ_INSTALLED_PROGRAM);
+#endif
+    return Autostart(QStringLiteral(ZENTIQ_APP_ID), program, installed);
+}
+
+} // namespace
+
+DeskCommands::DeskCommands(QWidget &window, WindowSettings &settings, WindowPlace &place,
+                           ReportError reportError)
+    : m_window(window), m_settings(settings), m_place(place), m_reportError(std::move(reportError))
+{
+}
+
+DeskCommands::~DeskCommands() = default;
+
+void DeskCommands::setStayOnTop(bool on)
+{
+    m_settings.writeStayOnTop(on);
+    applyStayOnTop(on);
+}
+
+void DeskCommands::applyStayOnTop(bool on)
+{
+    if (m_window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    // Changing the flag hides the window and makes its native window anew. It comes back with
+    // its frame where it was and its size and style as they are: showing it again is not a
+    // first show, so the style is not laid out again.
+    const bool shown = m_window.isVisible();
+    if (shown)
+        m_place.holdFrame();
+    m_window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown)
+        m_window.show();
+}
+
+void DeskCommands::setStartWithDesktop(bool on)
+{
+    try {
+        programAutostart().setEnabled(on);
+    } catch (const SettingsError &error) {
+        m_reportError(error.message() + QStringLiteral("\n\n") +
+                      tr("The desktop will start the clock as before."));
+    }
+}
+
+bool DeskCommands::startsWithDesktop()
+{
+    return programAutostart().isEnabled();
+}
+
+void DeskCommands::showHowToRead(PanelSet panels, const TimeOfDay &time)
+{
+    if (!m_howToRead) {
+        m_howToRead = new HowToReadWindow(&m_window);
+        m_howToRead->move(m_window.frameGeometry().topRight() + QPoint(8, 0));
+    }
+    updateHowToRead(panels, time);
+    m_howToRead->show();
+    m_howToRead->raise();
+    m_howToRead->activateWindow();
+}
+
+void DeskCommands::updateHowToRead(PanelSet panels, const TimeOfDay &time)
+{
+    if (m_howToRead)
+        m_howToRead->showReading(panels, time);
+}

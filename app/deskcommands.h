@@ -1,0 +1,49 @@
+#pragma once
+
+#include "layout/stylecodes.h"
+#include "styles/clock/clock.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class HowToReadWindow;
+class QWidget;
+class WindowPlace;
+class WindowSettings;
+
+// The context menu's commands about the window's place on the desk: "Stay on top", "Start with
+// the desktop" and "How to read the clock".
+class DeskCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(TfrmDigitaleUhrForm)
+
+public:
+    using ReportError = std::function<void(const QString &message)>;
+    DeskCommands(QWidget &window, WindowSettings &settings, WindowPlace &place, ReportError reportError);
+    ~DeskCommands();
+
+    // Stores the choice and keeps the window above others, or no longer.
+    void setStayOnTop(bool on);
+    // The same without storing it, as at start.
+    void applyStayOnTop(bool on);
+
+    // Adds or removes the desktop's autostart entry for this program; a failure is reported.
+    void setStartWithDesktop(bool on);
+    // Asked afresh each time, so a change made in the desktop's settings shows.
+    static bool startsWithDesktop();
+
+    // Opens the "How to read" window beside the clock, or brings it forward.
+    void showHowToRead(PanelSet panels, const TimeOfDay &time);
+    // Brings an open "How to read" window up to the panels and time shown.
+    void updateHowToRead(PanelSet panels, const TimeOfDay &time);
+
+private:
+    QWidget &m_window;
+    WindowSettings &m_settings;
+    WindowPlace &m_place;
+    ReportError m_reportError;
+    QPointer<HowToReadWindow> m_howToRead; // only while open
+};
