@@ -1,7 +1,7 @@
 #pragma once
 
 // The values the clock keeps between runs in its settings file (app/settings/settingsfile.h),
-// each read with IniFile::read and written with IniFile::write where it is used.
+// read and written by the window's WindowSettings (app/windowsettings.h).
 
 #include "app/settings/settingsfile.h"
 #include "layout/stylecodes.h"
