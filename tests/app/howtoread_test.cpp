@@ -101,8 +101,8 @@ void HowToReadTest::allStylesInPanelOrder()
     fixture.tickAt(8, 15, 30);
     const QString text = reading->text();
     qsizetype previous = -1;
-    for (int style = 1; style <= 5; ++style) {
-        const qsizetype at = text.indexOf(QStringLiteral("Style #%1,").arg(style));
+    for (int panel = 1; panel <= PanelCount; ++panel) {
+        const qsizetype at = text.indexOf(QStringLiteral("Style #%1,").arg(panel));
         QVERIFY2(at > previous, qPrintable(text));
         previous = at;
     }

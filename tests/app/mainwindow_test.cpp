@@ -201,7 +201,7 @@ void MainWindowTest::unreadableSettingsStillLayOutTheWindow()
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.clientSize(), QSize(680, 592)); // every panel, arranged
+    QCOMPARE(window.clientSize(), allStylesClientSize(window)); // every panel, arranged
     window.close();
     QCOMPARE(errors.size(), 1); // the writes fail the same way, unreported
     QVERIFY(QFileInfo(settingsPath()).isDir());

@@ -187,17 +187,18 @@ int shownSecond(const QObject *window, int style)
 QStringList shownSeconds(const QObject *window)
 {
     QStringList result;
-    for (int style = 1; style <= 5; ++style)
-        result << QStringLiteral("style %1 shows %2").arg(style).arg(shownSecond(window, style));
+    for (const PanelType &type : PanelTypes)
+        result << QStringLiteral("style %1 shows %2").arg(type.number).arg(shownSecond(window, type.number));
     return result;
 }
 
 QStringList expectedSeconds(const QList<int> &redrawn, int before, int after)
 {
     QStringList result;
-    for (int style = 1; style <= 5; ++style)
-        result
-            << QStringLiteral("style %1 shows %2").arg(style).arg(redrawn.contains(style) ? after : before);
+    for (const PanelType &type : PanelTypes)
+        result << QStringLiteral("style %1 shows %2")
+                      .arg(type.number)
+                      .arg(redrawn.contains(type.number) ? after : before);
     return result;
 }
 

@@ -108,6 +108,16 @@ ClockWindowFixture::ClockWindowFixture(const QByteArray &settingsText)
 
 ClockWindowFixture::~ClockWindowFixture() = default;
 
+QSize allStylesClientSize(const QWidget &window)
+{
+    std::array<QSize, PanelCount> sizes;
+    for (const PanelType &type : PanelTypes) {
+        const auto *panel = window.findChild<QWidget *>(QStringLiteral("pnlSystem%1Client").arg(type.number));
+        sizes[type.number - 1] = panel ? panel->size() : QSize();
+    }
+    return layoutForStyle(findStyleCommand(StyleCommands, StyleAll), sizes).target.value_or(QSize());
+}
+
 bool styleChangeEnds(TfrmDigitaleUhrForm &window)
 {
     return QTest::qWaitFor([&] { return !window.isChangingStyle(); }, 10000);

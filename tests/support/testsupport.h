@@ -92,6 +92,9 @@ QString shownPicture(const QObject *panel, const QString &lampName);
 
 class TfrmDigitaleUhrForm;
 
+// The client size in which "View all styles" arranges the window's panels.
+QSize allStylesClientSize(const QWidget &window);
+
 // Waits, within a bound, until the window has moved to the style last chosen: a shown window
 // takes one step of the movement each time the event loop comes round.
 [[nodiscard]] bool styleChangeEnds(TfrmDigitaleUhrForm &window);
