@@ -58,7 +58,6 @@ public:
     ClockMenus(QMainWindow &window, StyleCommandTable styleCommands, MenuHandlers handlers,
                bool canStayOnTop);
 
-    QMenu *styleMenu() const { return m_styleMenu; }
     QMenu *contextMenu() const { return m_contextMenu; }
     QAction *stayOnTopAction() const { return m_stayOnTop; }
 

@@ -19,6 +19,29 @@ QSize centralSize(QMainWindow &window)
     return window.centralWidget()->size();
 }
 
+// Runs a function on each event of a type that reaches the widget.
+class EventRecorder : public QObject
+{
+public:
+    EventRecorder(QWidget *widget, QEvent::Type type, std::function<void()> seen)
+        : m_type(type), m_seen(std::move(seen))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
 } // namespace
 
 class ApplyStyleTest : public QObject
@@ -34,6 +57,7 @@ private slots:
     void commandDuringAnimationSizesForFinalStyle_data();
     void commandDuringAnimationSizesForFinalStyle();
     void clockTicksWhileTheWindowMoves();
+    void handResizedWindowShrinksFromThere();
     void settingsFailureIsReportedOnceAndStyleStillShown();
 };
 
@@ -191,6 +215,25 @@ void ApplyStyleTest::clockTicksWhileTheWindowMoves()
         QVERIFY(styleChangeEnds(window));
     }
     QVERIFY(drawnWhileMoving);
+}
+
+void ApplyStyleTest::handResizedWindowShrinksFromThere()
+{
+    ClockWindowFixture fixture;
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(900, 700);
+    QTRY_COMPARE(window.size(), QSize(900, 700));
+    const QSize firstStep = shrinkSteps(window.clientSize());
+
+    QList<QSize> sizes;
+    EventRecorder resizes(&window, QEvent::Resize, [&] { sizes << window.size(); });
+    window.mnuStyle1Click();
+    QVERIFY(styleChangeEnds(window));
+    QVERIFY(!sizes.isEmpty());
+    QCOMPARE(sizes.constFirst(), QSize(900, 700) - firstStep);
+    QCOMPARE(window.clientSize(), QSize(237, 168));
 }
 
 void ApplyStyleTest::settingsFailureIsReportedOnceAndStyleStillShown()
