@@ -202,11 +202,13 @@ void ApplyStyleTest::clockTicksWhileTheWindowMoves()
     fixture.clock().set(12, 34, 57);
     bool drawnWhileMoving = false;
     std::function<void()> watch = [&] {
-        drawnWhileMoving = drawnWhileMoving || window.lastDrawnTime().second == 57;
-        if (!drawnWhileMoving && window.isChangingStyle())
+        if (!window.isChangingStyle())
+            return;
+        drawnWhileMoving = window.lastDrawnTime().second == 57;
+        if (!drawnWhileMoving)
             QTimer::singleShot(0, &window, watch);
     };
-    // Style 4 and back, until the tick's timer has come round once.
+    // Style 4 again and again, until the tick's timer comes round during a movement.
     QElapsedTimer elapsed;
     elapsed.start();
     while (!drawnWhileMoving && elapsed.elapsed() < 10000) {

@@ -4,6 +4,7 @@
 #include "app/settings/settingsfile.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,7 +121,12 @@ QSize allStylesClientSize(const QWidget &window)
 
 bool styleChangeEnds(TfrmDigitaleUhrForm &window)
 {
-    return QTest::qWaitFor([&] { return !window.isChangingStyle(); }, 10000);
+    // Turns the event loop as the program does, without the pause QTest::qWaitFor takes between
+    // turns, which would stretch each step of the movement to 10 ms.
+    const QDeadlineTimer deadline(10000);
+    while (window.isChangingStyle() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    return !window.isChangingStyle();
 }
 
 void ClockWindowFixture::tickAt(int hour, int minute, int second)
