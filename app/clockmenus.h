@@ -2,7 +2,9 @@
 
 #include "layout/stylecodes.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,10 @@ struct MenuHandlers
 {
     std::function<void(qint32 styleCode)> selectStyle;
     std::function<void(bool on)> setStayOnTop;
+    std::function<void(bool on)> setTrayIcon;
+    std::function<void(const QColor &colour)> setLampColour; // invalid: as designed
+    std::function<void()> chooseCustomLampColour;
+    std::function<void()> quit;
     std::function<void(bool on)> setStartWithDesktop;
     std::function<bool()> startsWithDesktop; // asked each time the context menu opens
     std::function<void()> showHowToRead;
@@ -26,8 +32,29 @@ struct MenuHandlers
 };
 
 // The context menu below its style commands, top to bottom, by object name; "" is a separator.
-inline constexpr std::array<const char *, 6> ContextMenuDeskEntries = {
-    "", "mnuContextStayOnTop", "mnuContextStartWithDesktop", "mnuContextHowToRead", "", "mnuContextAbout"};
+inline constexpr std::array<const char *, 8> ContextMenuDeskEntries = {"",
+                                                                       "mnuContextStayOnTop",
+                                                                       "mnuContextTrayIcon",
+                                                                       "mnuContextLampColour",
+                                                                       "mnuContextStartWithDesktop",
+                                                                       "mnuContextHowToRead",
+                                                                       "",
+                                                                       "mnuContextAbout"};
+
+// The named colours of the "Lamp colour" menu, each item named "mnuLampColour" + name.
+struct NamedLampColour
+{
+    const char *name;
+    const char *text; // marked for translation in the main window's context
+    QRgb rgb;
+};
+inline constexpr NamedLampColour NamedLampColours[] = {
+    {"Red", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Red"), 0xff2020},
+    {"Amber", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Amber"), 0xffb000},
+    {"Green", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Green"), 0x00c000},
+    {"Blue", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Blue"), 0x2080ff},
+    {"White", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "White"), 0xffffff},
+};
 
 // The object names of the context menu's items that the arrow keys stop at, top to bottom, on a
 // desktop that offers every command.
@@ -45,10 +72,17 @@ inline QStringList contextMenuKeyboardStops(StyleCommandTable styleCommands)
     return stops;
 }
 
+// The same for the notification icon's menu: the context menu's items, then "Quit".
+inline QStringList trayMenuKeyboardStops(StyleCommandTable styleCommands)
+{
+    return contextMenuKeyboardStops(styleCommands) << QStringLiteral("mnuTrayQuit");
+}
+
 // The window's commands and its two menus. The menu bar holds "Style" (mnuFile; F10 opens it)
 // with the style commands, and "About" at its right end. The context menu (mnuContext) repeats
-// the style commands and adds "Stay on top", "Start with the desktop", "How to read the clock"
-// (also F1) and "About".
+// the style commands and adds "Stay on top", "Show in the notification area", "Lamp colour",
+// "Start with the desktop", "How to read the clock" (also F1) and "About". The notification
+// icon's menu (mnuTray) holds the same items and "Quit".
 class ClockMenus
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmDigitaleUhrForm)
@@ -59,7 +93,15 @@ public:
                bool canStayOnTop);
 
     QMenu *contextMenu() const { return m_contextMenu; }
+    QMenu *trayMenu() const { return m_trayMenu; }
     QAction *stayOnTopAction() const { return m_stayOnTop; }
+    QAction *trayIconAction() const { return m_trayIcon; }
+
+    // Disables "Show in the notification area" where the desktop has none, saying why; the
+    // checkmark keeps the stored choice.
+    void setTrayAvailable(bool available);
+    // Checks the item of the colour: "As designed", a named one, or "Custom…".
+    void showLampColour(const QColor &colour);
 
     // Opens the context menu where the event asks: at the pointer, or for the Menu key in the
     // middle of the focused control, or of the window where that control lies outside it.
@@ -67,7 +109,11 @@ public:
 
 private:
     void createActions(bool canStayOnTop);
+    void createLampColourMenu();
     void createMenus();
+    // Shows the tooltips of the context menu where an item is disabled, the tooltip saying why.
+    void updateToolTipsVisible();
+    QAction *addAction(const QString &text, const char *name);
     // One action for each style command, named the prefix and the command's own part
     // ("mnu" + "Style1").
     QList<QAction *> createStyleActions(const QString &namePrefix);
@@ -83,8 +129,15 @@ private:
     QAction *m_about = nullptr;
     QAction *m_contextAbout = nullptr;
     QAction *m_stayOnTop = nullptr;
+    QAction *m_trayIcon = nullptr;
+    QMenu *m_lampColour = nullptr;
+    QAction *m_lampColourDesigned = nullptr;
+    QAction *m_lampColourCustom = nullptr;
+    QList<QAction *> m_namedLampColours;     // as NamedLampColours
+    QHash<QString, QAction *> m_deskActions; // by object name
     QAction *m_startWithDesktop = nullptr;
     QAction *m_howToRead = nullptr;
     QMenu *m_styleMenu = nullptr;
     QMenu *m_contextMenu = nullptr;
+    QMenu *m_trayMenu = nullptr;
 };

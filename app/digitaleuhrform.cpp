@@ -7,6 +7,7 @@
 #include "styles/accessibility.h"
 
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -87,12 +88,52 @@ void TfrmDigitaleUhrForm::createMenus()
     MenuHandlers handlers;
     handlers.selectStyle = [this](qint32 code) { selectStyle(code); };
     handlers.setStayOnTop = [this](bool on) { m_desk.setStayOnTop(on); };
+    handlers.setTrayIcon = [this](bool on) {
+        m_settings.writeTrayIcon(on);
+        m_notificationIcon->setWanted(on);
+    };
+    handlers.setLampColour = [this](const QColor &colour) {
+        m_settings.writeLampColour(colour);
+        applyLampColour(colour);
+    };
+    handlers.chooseCustomLampColour = [this] { chooseCustomLampColour(); };
+    handlers.quit = [this] {
+        // As the close button does, settings written; a hidden window's close ends no event loop.
+        if (close())
+            QCoreApplication::quit();
+    };
     handlers.setStartWithDesktop = [this](bool on) { m_desk.setStartWithDesktop(on); };
     handlers.startsWithDesktop = &DeskCommands::startsWithDesktop;
     handlers.showHowToRead = [this] { m_desk.showHowToRead(shownPanels(), m_lastDrawn); };
     handlers.showAbout = [this] { mnuAboutClick(); };
     m_menus = std::make_unique<ClockMenus>(*this, StyleCommands, std::move(handlers),
                                            m_services.windowCanStayOnTop());
+    m_notificationIcon = std::make_unique<NotificationIcon>(
+        *this, m_menus->trayMenu(), [this](bool available) { m_menus->setTrayAvailable(available); },
+        m_services.notificationAreaAvailable);
+    m_menus->setTrayAvailable(m_notificationIcon->areaAvailable());
+}
+
+void TfrmDigitaleUhrForm::applyLampColour(const QColor &colour)
+{
+    m_lampColour = colour;
+    for (StylePanel *panel : m_panels)
+        panel->setLampColour(colour);
+    m_notificationIcon->setLampColour(colour);
+    m_menus->showLampColour(colour);
+}
+
+void TfrmDigitaleUhrForm::chooseCustomLampColour()
+{
+    //: The title of the colour dialog that "Custom…" opens.
+    const QColor chosen = QColorDialog::getColor(m_lampColour.isValid() ? m_lampColour : QColor(Qt::red),
+                                                 this, tr("Lamp colour"));
+    if (!chosen.isValid()) {
+        m_menus->showLampColour(m_lampColour); // cancelled: the checkmark goes back
+        return;
+    }
+    m_settings.writeLampColour(chosen);
+    applyLampColour(chosen);
 }
 
 void TfrmDigitaleUhrForm::reportError(const QString &message)
@@ -113,6 +154,11 @@ void TfrmDigitaleUhrForm::FormCreate()
     m_menus->stayOnTopAction()->setChecked(stored.stayOnTop);
     if (m_services.windowCanStayOnTop())
         m_desk.applyStayOnTop(stored.stayOnTop);
+    // Without a notification area the stored choice stays checked, waiting for one.
+    m_menus->trayIconAction()->setChecked(stored.trayIcon);
+    m_notificationIcon->setWanted(stored.trayIcon);
+    if (stored.lampColour.isValid())
+        applyLampColour(stored.lampColour);
 }
 
 void TfrmDigitaleUhrForm::FormShow()
@@ -155,6 +201,13 @@ void TfrmDigitaleUhrForm::contextMenuEvent(QContextMenuEvent *event)
     m_menus->popUpContextMenu(event);
 }
 
+void TfrmDigitaleUhrForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        m_notificationIcon->takeMinimisedWindow();
+}
+
 void TfrmDigitaleUhrForm::closeEvent(QCloseEvent *event)
 {
     FormClose();
@@ -173,8 +226,10 @@ QSize TfrmDigitaleUhrForm::clientSize() const
 
 void TfrmDigitaleUhrForm::timTimerTimer()
 {
-    if (runClockTick(m_services.clock->now(), m_lastDrawn, CurrentStyle, StyleCommands, *this))
+    if (runClockTick(m_services.clock->now(), m_lastDrawn, CurrentStyle, StyleCommands, *this)) {
         m_desk.updateHowToRead(shownPanels(), m_lastDrawn);
+        m_notificationIcon->showTime(m_lastDrawn);
+    }
 }
 
 void TfrmDigitaleUhrForm::updatePanel(int panel, int hour, int minute, int second)

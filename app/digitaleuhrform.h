@@ -13,17 +13,20 @@
 //   movement (ResizeAnimation, layout/resizeplan.h): timAnimation takes one step of it per turn
 //   of the event loop, shrinking the window, showing the panels of the style at the smallest
 //   point (layOutPanels, layoutForStyle) and growing the window to fit them.
-// - ClockMenus (app/clockmenus.h) builds the menu bar and the context menu from the tables;
-//   DeskCommands (app/deskcommands.h) carries out "Stay on top", "Start with the desktop" and
-//   "How to read the clock"; WindowSettings (app/windowsettings.h) reads and writes the settings
-//   file and reports its first failure; WindowPlace (app/windowplace.h) restores, keeps on the
-//   screens and stores the window's place.
+// - ClockMenus (app/clockmenus.h) builds the menu bar, the context menu and the notification
+//   icon's menu from the tables; DeskCommands (app/deskcommands.h) carries out "Stay on top",
+//   "Start with the desktop" and "How to read the clock"; NotificationIcon
+//   (app/notificationicon.h) is the clock in the notification area; panels 1, 2 and 4 draw their
+//   lit lamps in the lamp colour (StylePanel::setLampColour); WindowSettings (app/windowsettings.h) reads and
+//   writes the settings file and reports its first failure; WindowPlace (app/windowplace.h) restores, keeps
+//   on the screens and stores the window's place.
 // - Screen readers reach the panels and lamps through styles/accessibility.h and the menus
 //   through app/menuaccessibility.h.
 // - About opens the About dialog (about/about.h), which reads the executable's version block
 //   (about/version/) and the memory status (about/figures/).
 
 #include "app/deskcommands.h"
+#include "app/notificationicon.h"
 #include "app/windowplace.h"
 #include "app/windowsettings.h"
 #include "layout/resizeplan.h"
@@ -48,6 +51,8 @@ struct FormServices
     std::function<bool()> windowPositionKnown = platformKnowsWindowPosition;
     // Whether the window system lets a program keep its window above others.
     std::function<bool()> windowCanStayOnTop = platformKeepsWindowsOnTop;
+    // Whether the desktop has a notification area now.
+    std::function<bool()> notificationAreaAvailable = NotificationIcon::platformHasNotificationArea;
 
     static void showErrorMessage(QWidget *window, const QString &message);
     static bool platformKnowsWindowPosition();
@@ -85,6 +90,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -97,6 +103,9 @@ private:
     // What every style command does, menu item and design handler alike.
     void selectStyle(qint32 styleCode);
     PanelSet shownPanels() const;
+    // Lit lamps, the notification icon and the menu's checkmark in the colour; invalid: as designed.
+    void applyLampColour(const QColor &colour);
+    void chooseCustomLampColour();
     void reportError(const QString &message);
 
     // TickTarget
@@ -110,6 +119,7 @@ private:
     WindowPlace m_place;
     DeskCommands m_desk;
     std::unique_ptr<ClockMenus> m_menus;
+    std::unique_ptr<NotificationIcon> m_notificationIcon;
     ResizeAnimation m_animation{*this};
 
     // pnlSystem1Client to pnlSystem5Client, by panel number from 1.
@@ -120,6 +130,7 @@ private:
     qint32 CurrentStyle = 0;
     bool LayoutPending = false;
     TimeOfDay m_lastDrawn; // LastHour, LastMinute, LastSecond
+    QColor m_lampColour;   // invalid: as designed
     // The size as this program last set it while the window moves; see ApplyStyle.
     QSize m_windowSize;
 };

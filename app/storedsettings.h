@@ -13,4 +13,8 @@ inline constexpr IntegerSetting Top{"Common", "Top", 1};
 inline constexpr IntegerSetting Left{"Common", "Left", 1};
 // Nonzero: the window stays above ordinary windows.
 inline constexpr IntegerSetting StayOnTop{"Common", "StayOnTop", 0};
+// Nonzero: the clock shows itself in the notification area.
+inline constexpr IntegerSetting TrayIcon{"Common", "TrayIcon", 0};
+// "#rrggbb": the colour of lit lamps. Missing, or anything else: as designed.
+inline constexpr TextSetting LampColor{"Common", "LampColor"};
 } // namespace StoredSettings

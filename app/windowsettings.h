@@ -2,6 +2,7 @@
 
 #include "layout/stylecodes.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QPoint>
 #include <QString>
@@ -14,7 +15,12 @@ struct StoredWindowState
     qint32 style;
     QPoint position; // the outer corner of the frame
     bool stayOnTop;
+    bool trayIcon;
+    QColor lampColour; // invalid: as designed
 };
+
+// The lamp colour a stored text names: "#rrggbb", else invalid (as designed).
+QColor storedLampColour(const QByteArray &text);
 
 // The window's use of its settings file: read at creation, written at every command that changes
 // a stored value and at close. A file that fails once fails the same way at every later use, so
@@ -34,6 +40,9 @@ public:
     void writeStyle(qint32 style);
     void writePosition(QPoint frameCorner);
     void writeStayOnTop(bool on);
+    void writeTrayIcon(bool on);
+    // An invalid colour takes the key out: as designed.
+    void writeLampColour(const QColor &colour);
 
     // Runs one use of the settings file; an error ends that use and, the first time in the run,
     // is reported with the consequence. True when the use went through.
@@ -41,6 +50,7 @@ public:
 
 private:
     static QString notRemembered();
+    static QString choiceNotRemembered();
 
     ReportError m_reportError;
     bool m_errorReported = false;

@@ -1,6 +1,7 @@
 #include "styles/lamp.h"
 
 #include "assets/pictures.h"
+#include "styles/lampcolour.h"
 #include "styles/styleface.h"
 
 #include <QEvent>
@@ -42,9 +43,10 @@ QString withWeight(const QString &field, int weight)
 
 LampGlyph::LampGlyph(const QString &designPath) : LampGlyph(readPicture(designPath), designPath) {}
 
-LampGlyph::LampGlyph(const QImage &design, const QString &designPath)
+LampGlyph::LampGlyph(const QImage &design, const QString &designPath, const QColor &lampColour)
     : m_pixels(std::make_shared<Pixels>(
-          Pixels{designPath, QPixmap::fromImage(transparentGlyph(design)), QPixmap()}))
+          Pixels{designPath, lampColour,
+                 QPixmap::fromImage(transparentGlyph(recolouredLamp(design, lampColour))), QPixmap()}))
 {
 }
 
@@ -57,14 +59,14 @@ const QPixmap &LampGlyph::forRatio(qreal devicePixelRatio) const
     if (pictureScale(devicePixelRatio) != Double)
         return m_pixels->design;
     if (m_pixels->doubled.isNull())
-        m_pixels->doubled =
-            QPixmap::fromImage(transparentGlyph(readPictureAtScale(m_pixels->designPath, Double)));
+        m_pixels->doubled = QPixmap::fromImage(transparentGlyph(
+            recolouredLamp(readPictureAtScale(m_pixels->designPath, Double), m_pixels->lampColour)));
     return m_pixels->doubled;
 }
 
 LampPicture::LampPicture(QWidget *panel, const char *objectName, const QRect &bounds,
                          const QString &resourcePath)
-    : QLabel(panel)
+    : QLabel(panel), m_resourcePath(resourcePath)
 {
     setObjectName(QLatin1String(objectName));
     setGeometry(bounds);
@@ -73,6 +75,26 @@ LampPicture::LampPicture(QWidget *panel, const char *objectName, const QRect &bo
     setPixmap(QPixmap::fromImage(picture));
     m_glyph = LampGlyph(picture, resourcePath);
     hide();
+}
+
+void LampPicture::setLampColour(const QColor &chosen, const LampPicture &unlit)
+{
+    // A colour counts by its red, green and blue alone, however it was given.
+    const QColor wanted = chosen.isValid() ? QColor(chosen.rgb()) : QColor();
+    if (wanted == m_lampColour)
+        return;
+    m_lampColour = wanted;
+    // The pixmaps this picture and the unlit one hold are their designs, never recoloured.
+    const QImage design = pixmap().toImage();
+    const QColor shown = distinguishableLampColour(design, unlit.pixmap().toImage(), wanted);
+    const qint64 previous = m_glyph.cacheKey();
+    m_glyph = LampGlyph(design, m_resourcePath, shown);
+    // The lamps lit now show the new colour without waiting for the next drawing.
+    for (QToolButton *button : parentWidget()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        auto *lamp = dynamic_cast<LampButton *>(button);
+        if (lamp && lamp->glyph().cacheKey() == previous)
+            lamp->setGlyph(m_glyph);
+    }
 }
 
 LampButton::LampButton(QWidget *panel, const char *objectName, const QRect &bounds) : QToolButton(panel)

@@ -2,6 +2,7 @@
 
 #include "styles/clock/encodings.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -13,15 +14,16 @@
 
 // A lamp's glyph made from each stored resolution of its picture (assets/pictures.h), so a
 // screen of twice the pixel density gets sharp edges. The picture of twice the resolution is
-// read only when a surface of that density first paints the glyph: most screens never need it,
-// and it holds four times the pixels. Copies share the pixels of both.
+// read, and its lamp recoloured, only when a surface of that density first paints the glyph:
+// most screens never need it, and it holds four times the pixels. Copies share the pixels of both.
 class LampGlyph
 {
 public:
     LampGlyph() = default;
     explicit LampGlyph(const QString &designPath);
-    // From the design-size picture, already read from designPath.
-    LampGlyph(const QImage &design, const QString &designPath);
+    // From the design-size picture, already read from designPath, with its lamp in lampColour at
+    // each resolution (recolouredLamp in lampcolour.h); an invalid colour keeps the design's.
+    LampGlyph(const QImage &design, const QString &designPath, const QColor &lampColour = QColor());
 
     bool isNull() const { return !m_pixels || m_pixels->design.isNull(); }
     // In logical pixels, whichever resolution is drawn.
@@ -35,6 +37,7 @@ private:
     struct Pixels
     {
         QString designPath;
+        QColor lampColour;
         QPixmap design;
         QPixmap doubled; // made on first use
     };
@@ -50,15 +53,24 @@ public:
 
     const LampGlyph &glyph() const { return m_glyph; }
 
+    // Draws the lamp of this lit picture in the chosen colour, kept distinguishable from the
+    // unlit picture (lampcolour.h), and gives the new glyph at once to the panel's lamps that
+    // show this picture. An invalid colour: as designed. The colour already set changes nothing.
+    void setLampColour(const QColor &chosen, const LampPicture &unlit);
+
 private:
+    QString m_resourcePath;
+    QColor m_lampColour; // as chosen
     LampGlyph m_glyph;
 };
 
 // The two pictures of a lamp: one for a set bit, one for a clear bit.
 struct LampPair
 {
-    const LampPicture *on = nullptr;
-    const LampPicture *off = nullptr;
+    LampPicture *on = nullptr;
+    LampPicture *off = nullptr;
+
+    void setLitColour(const QColor &chosen) const { on->setLampColour(chosen, *off); }
 };
 
 // The value a group of lamps shows, as a tooltip names it ("Minute") and as a screen reader

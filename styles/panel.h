@@ -22,6 +22,9 @@ public:
     // Before the first time is drawn: clears what the design shows in its place, where it shows
     // anything.
     virtual void clearPlaceholders() {}
+    // Shows the lit lamps in a colour the user picks, at once; an invalid colour shows them as
+    // designed. Panels without such lamps keep their design.
+    virtual void setLampColour(const QColor &) {}
 
     // Notes the time the panel now shows. A screen reader is told of a new minute, so one that
     // follows the panel hears the time at most once a minute unprompted; asked, it gets the

@@ -14,6 +14,7 @@ public:
 
     void drawTime(int hour, int minute, int second) override { UpdateStyle1(hour, minute, second); }
     void UpdateStyle1(int hour, int minute, int second);
+    void setLampColour(const QColor &colour) override { m_lamp.setLitColour(colour); }
 
 private:
     struct DigitColumn

@@ -12,6 +12,7 @@ public:
 
     void drawTime(int hour, int minute, int second) override { UpdateStyle2(hour, minute, second); }
     void UpdateStyle2(int hour, int minute, int second);
+    void setLampColour(const QColor &colour) override { m_lamp.setLitColour(colour); }
 
 private:
     LampGroup m_hourLamps;

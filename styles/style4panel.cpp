@@ -119,6 +119,12 @@ Style4Panel::Style4Panel(QWidget *window)
     m_pmMark = pair("imgSys4PMActive", "imgSys4PMInActive");
 }
 
+void Style4Panel::setLampColour(const QColor &colour)
+{
+    for (const LampPair *lamp : {&m_flatLamp, &m_twelvesLamp, &m_ringLamp})
+        lamp->setLitColour(colour);
+}
+
 void Style4Panel::UpdateStyle4(int hour, int minute, int second)
 {
     showTime(hour, minute, second);

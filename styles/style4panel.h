@@ -13,6 +13,8 @@ public:
 
     void drawTime(int hour, int minute, int second) override { UpdateStyle4(hour, minute, second); }
     void UpdateStyle4(int hour, int minute, int second);
+    // The lamps only: the AM and PM marks are words and keep their design.
+    void setLampColour(const QColor &colour) override;
 
     // Name prefix that marks the ring lamps, and only them.
     static constexpr QLatin1StringView RingPrefix{"sbtSys4Second0"};

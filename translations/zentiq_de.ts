@@ -487,6 +487,58 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
         <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
         <translation>Über Zentiq</translation>
     </message>
+    <message>
+        <source>Show in the notification area</source>
+        <translation>Im Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Lamp colour</source>
+        <extracomment>The title of the colour dialog that &quot;Custom…&quot; opens.</extracomment>
+        <translation>Lampenfarbe</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Originalfarbe</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <extracomment>Opens the colour dialog.</extracomment>
+        <translation>Eigene…</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area.</source>
+        <translation>Dieser Desktop hat keinen Infobereich.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>In the notification icon&apos;s menu: ends the clock as closing its window does.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bernstein</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The notification icon&apos;s tooltip: %1 the date in full (&quot;Wednesday, 16 December 2026&quot;), %2 the time (&quot;12:34&quot;), both as the user&apos;s locale writes them.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

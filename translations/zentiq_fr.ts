@@ -487,6 +487,58 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
         <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>Show in the notification area</source>
+        <translation>Afficher dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Lamp colour</source>
+        <extracomment>The title of the colour dialog that &quot;Custom…&quot; opens.</extracomment>
+        <translation>Couleur des lampes</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Couleur d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <extracomment>Opens the colour dialog.</extracomment>
+        <translation>Personnalisée…</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area.</source>
+        <translation>Cet environnement de bureau n&apos;a pas de zone de notification.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>In the notification icon&apos;s menu: ends the clock as closing its window does.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambre</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The notification icon&apos;s tooltip: %1 the date in full (&quot;Wednesday, 16 December 2026&quot;), %2 the time (&quot;12:34&quot;), both as the user&apos;s locale writes them.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

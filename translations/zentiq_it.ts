@@ -487,6 +487,58 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
         <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>Show in the notification area</source>
+        <translation>Mostra nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Lamp colour</source>
+        <extracomment>The title of the colour dialog that &quot;Custom…&quot; opens.</extracomment>
+        <translation>Colore delle lampadine</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Colore originale</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <extracomment>Opens the colour dialog.</extracomment>
+        <translation>Personalizzato…</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area.</source>
+        <translation>Questo ambiente desktop non ha un&apos;area di notifica.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>In the notification icon&apos;s menu: ends the clock as closing its window does.</extracomment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambra</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The notification icon&apos;s tooltip: %1 the date in full (&quot;Wednesday, 16 December 2026&quot;), %2 the time (&quot;12:34&quot;), both as the user&apos;s locale writes them.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -487,6 +487,58 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
         <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
         <translation>Over Zentiq</translation>
     </message>
+    <message>
+        <source>Show in the notification area</source>
+        <translation>Tonen in het systeemvak</translation>
+    </message>
+    <message>
+        <source>Lamp colour</source>
+        <extracomment>The title of the colour dialog that &quot;Custom…&quot; opens.</extracomment>
+        <translation>Kleur van de lampjes</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Oorspronkelijke kleur</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <extracomment>Opens the colour dialog.</extracomment>
+        <translation>Aangepast…</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area.</source>
+        <translation>Deze bureaubladomgeving heeft geen systeemvak.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>In the notification icon&apos;s menu: ends the clock as closing its window does.</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Amber</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The notification icon&apos;s tooltip: %1 the date in full (&quot;Wednesday, 16 December 2026&quot;), %2 the time (&quot;12:34&quot;), both as the user&apos;s locale writes them.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

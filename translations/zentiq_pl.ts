@@ -488,6 +488,58 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
         <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
         <translation>O programie</translation>
     </message>
+    <message>
+        <source>Show in the notification area</source>
+        <translation>Pokazuj w obszarze powiadomień</translation>
+    </message>
+    <message>
+        <source>Lamp colour</source>
+        <extracomment>The title of the colour dialog that &quot;Custom…&quot; opens.</extracomment>
+        <translation>Kolor lampek</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Oryginalny</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <extracomment>Opens the colour dialog.</extracomment>
+        <translation>Własny…</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area.</source>
+        <translation>To środowisko pulpitu nie ma obszaru powiadomień.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>In the notification icon&apos;s menu: ends the clock as closing its window does.</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bursztynowy</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The notification icon&apos;s tooltip: %1 the date in full (&quot;Wednesday, 16 December 2026&quot;), %2 the time (&quot;12:34&quot;), both as the user&apos;s locale writes them.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

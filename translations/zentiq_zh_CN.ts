@@ -486,6 +486,58 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
         <extracomment>Beside &quot;Style&quot; in the menu bar of a window that may be as narrow as 165 pixels: the shorter the better. The context menu&apos;s &quot;About&quot; has room for more.</extracomment>
         <translation>关于</translation>
     </message>
+    <message>
+        <source>Show in the notification area</source>
+        <translation>在通知区域显示</translation>
+    </message>
+    <message>
+        <source>Lamp colour</source>
+        <extracomment>The title of the colour dialog that &quot;Custom…&quot; opens.</extracomment>
+        <translation>灯的颜色</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>原始颜色</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <extracomment>Opens the colour dialog.</extracomment>
+        <translation>自定义…</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area.</source>
+        <translation>当前桌面环境没有通知区域。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>In the notification icon&apos;s menu: ends the clock as closing its window does.</extracomment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>琥珀色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The notification icon&apos;s tooltip: %1 the date in full (&quot;Wednesday, 16 December 2026&quot;), %2 the time (&quot;12:34&quot;), both as the user&apos;s locale writes them.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

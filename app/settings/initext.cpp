@@ -211,6 +211,22 @@ bool IniDocument::writeInteger(const QString &section, const QString &key, qint3
     return setValue(section, key, QByteArray::number(value));
 }
 
+bool IniDocument::writeText(const QString &section, const QString &key, const QByteArray &value)
+{
+    if (value.contains('\n') || value.contains('\r'))
+        return false;
+    return setValue(section, key, value);
+}
+
+bool IniDocument::remove(const QString &section, const QString &key)
+{
+    const std::optional<KeyPosition> position = find(section, key);
+    if (!position)
+        return false;
+    m_sections[position->section].lines.removeAt(position->line);
+    return true;
+}
+
 bool IniDocument::setValue(const QString &section, const QString &key, const QByteArray &value)
 {
     if (!isValidSectionName(section) || !isValidKeyName(key))

@@ -33,6 +33,10 @@ public:
     // appends the key to the first section of that name, or appends a new section at the end.
     // Returns false and changes nothing for a name that would not read back as itself.
     bool writeInteger(const QString &section, const QString &key, qint32 value);
+    // The same for a text, which must not break the line.
+    bool writeText(const QString &section, const QString &key, const QByteArray &value);
+    // Takes out the first line of the key; false when there is none.
+    bool remove(const QString &section, const QString &key);
 
     // Every key line in file order, as (section name, key name); keys before the first section are left
     // out because no lookup can reach them.

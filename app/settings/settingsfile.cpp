@@ -146,6 +146,27 @@ void IniFile::write(std::initializer_list<std::pair<IntegerSetting, qint32>> val
     replaceWith(std::move(updated));
 }
 
+std::optional<QByteArray> IniFile::read(const TextSetting &setting) const
+{
+    return m_document.value(QLatin1String(setting.section), QLatin1String(setting.key));
+}
+
+void IniFile::write(const TextSetting &setting, const QByteArray &value)
+{
+    IniDocument updated = m_document;
+    if (!updated.writeText(QLatin1String(setting.section), QLatin1String(setting.key), value))
+        throw SettingsError(QCoreApplication::translate("SettingsFile", "Invalid settings name [%1] %2")
+                                .arg(QLatin1String(setting.section), QLatin1String(setting.key)));
+    replaceWith(std::move(updated));
+}
+
+void IniFile::remove(const TextSetting &setting)
+{
+    IniDocument updated = m_document;
+    if (updated.remove(QLatin1String(setting.section), QLatin1String(setting.key)))
+        replaceWith(std::move(updated));
+}
+
 void IniFile::setInteger(IniDocument &document, const QString &section, const QString &key, qint32 value)
 {
     if (!document.writeInteger(section, key, value))

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 // The settings file INIFILE.INI. Every use builds the path, opens the file, reads or writes and lets the
@@ -26,6 +27,13 @@ struct IntegerSetting
     const char *section;
     const char *key;
     qint32 defaultValue;
+};
+
+// A text the program keeps between runs, where the file holds it; a missing one has no default.
+struct TextSetting
+{
+    const char *section;
+    const char *key;
 };
 
 // Where the settings live for an executable: "<config home>/<name>/INIFILE.INI", the config home being
@@ -66,6 +74,12 @@ public:
     qint32 read(const IntegerSetting &setting) const;
     void write(const IntegerSetting &setting, qint32 value) { write({{setting, value}}); }
     void write(std::initializer_list<std::pair<IntegerSetting, qint32>> values);
+    // The trimmed text, empty when the key is missing.
+    std::optional<QByteArray> read(const TextSetting &setting) const;
+    // The text must hold no line break.
+    void write(const TextSetting &setting, const QByteArray &value);
+    // Takes the key out of the file; a missing key leaves the file untouched.
+    void remove(const TextSetting &setting);
 
 private:
     static void setInteger(IniDocument &document, const QString &section, const QString &key, qint32 value);

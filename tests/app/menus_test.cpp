@@ -213,7 +213,8 @@ void MenusTest::contextMenuOffersAbout()
     // clang-format off
     const QStringList expected{"Style #1", "Style #2", "Style #3", "Style #4", "Style #5", "Style #6 (hidden)",
                                "-", "View all styles",
-                               "-", "Stay on top", "Start with the desktop", "How to read the clock",
+                               "-", "Stay on top", "Show in the notification area", "Lamp colour",
+                               "Start with the desktop", "How to read the clock",
                                "-", "About"};
     // clang-format on
     QCOMPARE(captions, expected);

@@ -67,6 +67,8 @@ private slots:
     void opensAtStoredPositionInStoredStyle();
     void menuClickChangesStyle();
     void stayOnTopKeepsWindowAbove();
+    void notificationIconShowsHidesAndQuits();
+    void withoutNotificationAreaTheWindowShows();
     void offScreenStoredPositionOpensOnScreen();
     void readOnlySettingsStillShowTheClock_data();
     void readOnlySettingsStillShowTheClock();
@@ -265,6 +267,58 @@ void EndToEndTest::stayOnTopKeepsWindowAbove()
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(settingsFile()).contains("StayOnTop=0\r\n"), WindowTimeoutMs);
     closeClock(window);
+}
+
+void EndToEndTest::notificationIconShowsHidesAndQuits()
+{
+    const qulonglong panel = m_session->startNotificationArea(WindowTimeoutMs);
+    QVERIFY2(panel, "trayer showed no notification area; scripts/install-deps installs it");
+
+    writeSettings("[Common]\r\nStyle=3\r\nTrayIcon=1\r\n");
+    qulonglong window = startClock();
+    QVERIFY(window);
+    QList<QRect> icons;
+    QTRY_VERIFY_WITH_TIMEOUT(!(icons = m_session->embeddedWindows(panel)).isEmpty(), WindowTimeoutMs);
+    const QPoint icon = icons.constFirst().center();
+    // A second click within a few pixels of the first and soon after it would be a double click,
+    // which does not toggle the window.
+    const QPoint besideIcon = icon + QPoint(icons.constFirst().width() / 3, 0);
+
+    // A click hides the window in front, the next brings it back.
+    const auto shown = [&] { return m_session->findWindow(Caption) != 0; };
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), WindowTimeoutMs);
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    m_session->click(icon);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown(), WindowTimeoutMs);
+    m_session->click(besideIcon);
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), WindowTimeoutMs);
+
+    // Its menu holds the window's commands, and Quit closes as the close button does.
+    const QStringList stops = trayMenuKeyboardStops(StyleCommands);
+    QVERIFY(m_session->chooseFromMenu([&] { m_session->click(icon, 3); }, QStringLiteral("zentiq"), stops,
+                                      QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT((window = m_session->findWindow(Caption)) && m_session->keptAbove(window),
+                             WindowTimeoutMs);
+    QVERIFY(m_session->chooseFromMenu([&] { m_session->click(icon, 3); }, QStringLiteral("zentiq"), stops,
+                                      QStringLiteral("mnuTrayQuit"), WindowTimeoutMs));
+    QVERIFY(m_clock->waitForFinished(WindowTimeoutMs));
+    QCOMPARE(m_clock->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_clock->exitCode(), 0);
+    const QByteArray stored = fileText(settingsFile());
+    QVERIFY2(stored.contains("StayOnTop=1\r\n") && stored.contains("Top=") && stored.contains("Left="),
+             stored.constData());
+}
+
+void EndToEndTest::withoutNotificationAreaTheWindowShows()
+{
+    writeSettings("[Common]\r\nStyle=3\r\nTrayIcon=1\r\n");
+    const qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 168, WindowTimeoutMs);
+    closeClock(window);
+    // The choice stays stored for a desktop that has a notification area.
+    QVERIFY(fileText(settingsFile()).contains("TrayIcon=1\r\n"));
 }
 
 void EndToEndTest::offScreenStoredPositionOpensOnScreen()

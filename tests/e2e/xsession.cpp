@@ -63,7 +63,9 @@ XSession::XSession()
 
 XSession::~XSession()
 {
-    for (QProcess *process : {&m_windowManager, &m_server}) {
+    for (QProcess *process : {&m_notificationArea, &m_windowManager, &m_server}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
         process->terminate();
         if (!process->waitForFinished(5000))
             process->kill();
@@ -175,13 +177,22 @@ bool XSession::keptAbove(qulonglong window) const
 bool XSession::chooseFromContextMenu(qulonglong window, const QString &windowClass, const QStringList &stops,
                                      const QString &item, int timeoutMs) const
 {
+    const auto open = [&] {
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
+    };
+    return chooseFromMenu(open, windowClass, stops, item, timeoutMs);
+}
+
+bool XSession::chooseFromMenu(const std::function<void()> &open, const QString &windowClass,
+                              const QStringList &stops, const QString &item, int timeoutMs) const
+{
     const qsizetype place = stops.indexOf(item);
     if (place < 0)
         return false;
     const int before = visibleWindows(windowClass);
-    run(QStringLiteral("xdotool"),
-        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
+    open();
     QElapsedTimer waited;
     waited.start();
     while (visibleWindows(windowClass) <= before) {
@@ -194,6 +205,50 @@ bool XSession::chooseFromContextMenu(qulonglong window, const QString &windowCla
         keys << QStringLiteral("Up");
     run(QStringLiteral("xdotool"), keys << QStringLiteral("Return"));
     return true;
+}
+
+qulonglong XSession::startNotificationArea(int timeoutMs)
+{
+    m_notificationArea.setProcessEnvironment(environment());
+    m_notificationArea.start(QStringLiteral("trayer"),
+                             {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                              QStringLiteral("right"), QStringLiteral("--widthtype"),
+                              QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
+    if (!m_notificationArea.waitForStarted(5000))
+        return 0;
+    qulonglong panel = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(panel = findWindow(QStringLiteral("panel"))) && waited.elapsed() < timeoutMs)
+        QThread::msleep(50);
+    return panel;
+}
+
+void XSession::click(QPoint at, int button) const
+{
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+         QStringLiteral("click"), QString::number(button)});
+}
+
+QList<QRect> XSession::embeddedWindows(qulonglong window) const
+{
+    // "xwininfo -children" lists each child as: 0x600003 "name": ("res" "Class")  22x22+0+0  +1256+1
+    static const QRegularExpression child(QStringLiteral(
+        "^\\s+0x[0-9a-f]+ .*\\s(\\d+)x(\\d+)[+-]-?\\d+[+-]-?\\d+\\s+\\+(-?\\d+)\\+(-?\\d+)\\s*$"));
+    // trayer keeps a window of 1 x 1 pixels of its own among the icons.
+    QList<QRect> windows;
+    const QStringList lines =
+        run(QStringLiteral("xwininfo"),
+            {QStringLiteral("-children"), QStringLiteral("-id"), QString::number(window)})
+            .split(u'\n');
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = child.match(line);
+        if (match.hasMatch() && match.captured(1).toInt() > 1 && match.captured(2).toInt() > 1)
+            windows << QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+                             match.captured(2).toInt());
+    }
+    return windows;
 }
 
 QPoint XSession::frameTopLeft(qulonglong window) const

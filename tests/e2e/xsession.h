@@ -2,8 +2,11 @@
 
 #include <QProcess>
 #include <QRect>
+
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // This machine's environment with the program's language and regional settings set to the
 // locale ("de_DE.UTF-8"), whatever the machine's own: LANGUAGE, LC_ALL and LC_MESSAGES, which
@@ -48,10 +51,23 @@ public:
     // False when the name is not among them or no menu of the class opened within the timeout.
     bool chooseFromContextMenu(qulonglong window, const QString &windowClass, const QStringList &stops,
                                const QString &item, int timeoutMs) const;
+    // The same for a menu that open() opens, such as a notification icon's on a right click.
+    bool chooseFromMenu(const std::function<void()> &open, const QString &windowClass,
+                        const QStringList &stops, const QString &item, int timeoutMs) const;
+    // Starts a notification area (trayer, by the XEmbed protocol) in a panel at the top of the
+    // screen, for the session's lifetime; returns the panel window its icons are embedded in,
+    // 0 when none came up within the timeout.
+    qulonglong startNotificationArea(int timeoutMs);
+    // Clicks the mouse button at the point of the screen.
+    void click(QPoint at, int button = 1) const;
+    // The windows that others have embedded in the window (a notification area's icons), with
+    // their places on the screen.
+    QList<QRect> embeddedWindows(qulonglong window) const;
 
 private:
     QProcess m_server;
     QProcess m_windowManager;
+    QProcess m_notificationArea;
     QString m_display;
     QString m_failure;
 };

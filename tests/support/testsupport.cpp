@@ -97,13 +97,15 @@ QString shownPicture(const QObject *panel, const QString &lampName)
     return QStringLiteral("<unknown picture>");
 }
 
-ClockWindowFixture::ClockWindowFixture(const QByteArray &settingsText)
+ClockWindowFixture::ClockWindowFixture(const QByteArray &settingsText, bool notificationArea)
+    : m_notificationArea(notificationArea)
 {
     if (!settingsText.isEmpty() && !writeSettingsText(settingsText))
         qWarning("could not write the test settings to %s", qPrintable(settingsPath()));
     FormServices services;
     services.clock = &m_clock;
     services.reportError = [this](QWidget *, const QString &message) { m_errors << message; };
+    services.notificationAreaAvailable = [this] { return m_notificationArea; };
     m_window = std::make_unique<TfrmDigitaleUhrForm>(services);
 }
 

@@ -104,7 +104,7 @@ QSize allStylesClientSize(const QWidget &window);
 class ClockWindowFixture
 {
 public:
-    explicit ClockWindowFixture(const QByteArray &settingsText = QByteArray());
+    explicit ClockWindowFixture(const QByteArray &settingsText = QByteArray(), bool notificationArea = true);
     ~ClockWindowFixture();
 
     TfrmDigitaleUhrForm &window() { return *m_window; }
@@ -113,11 +113,14 @@ public:
 
     // Ticks at another second first, so the tick at the given time always sees a change.
     void tickAt(int hour, int minute, int second);
+    // Whether the desktop has a notification area, as the window asks.
+    void setNotificationArea(bool available) { m_notificationArea = available; }
 
 private:
     TemporaryConfigHome m_config;
     ManualClock m_clock;
     QStringList m_errors;
+    bool m_notificationArea = true;
     std::unique_ptr<TfrmDigitaleUhrForm> m_window;
 };
 

@@ -97,6 +97,7 @@ private slots:
     void startsFromTheUnpackedZipAlone();
     void stayOnTopMakesTheWindowTopmost();
     void startWithDesktopSetsTheRunValue();
+    void notificationIconIsRegisteredAndToggled();
     void startsInTheUsersLanguage_data();
     void startsInTheUsersLanguage();
 
@@ -383,6 +384,25 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
                              WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window), client, WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("StayOnTop=1\r\n"), WindowTimeoutMs);
+}
+
+void WineEndToEndTest::notificationIconIsRegisteredAndToggled()
+{
+    // Wine hands a program's notification icon to the X desktop's notification area, where it
+    // can be seen embedded from outside.
+    const qulonglong panel = m_session->startNotificationArea(WindowTimeoutMs);
+    QVERIFY2(panel, "trayer showed no notification area; scripts/install-deps installs it");
+    writeWindowsSettings("[Common]\r\nStyle=3\r\nTrayIcon=1\r\n");
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
+    const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
+    QVERIFY2(window, "zentiq.exe showed no window with the caption");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_session->embeddedWindows(panel).isEmpty(), WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 168, WindowTimeoutMs);
+
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(StyleCommands),
+                                             QStringLiteral("mnuContextTrayIcon"), WindowTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->embeddedWindows(panel).isEmpty(), WindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("TrayIcon=0\r\n"), WindowTimeoutMs);
 }
 
 void WineEndToEndTest::startWithDesktopSetsTheRunValue()

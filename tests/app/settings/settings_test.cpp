@@ -129,6 +129,8 @@ private slots:
     void canonicalText();
     void invalidNames_data();
     void invalidNames();
+    void texts_data();
+    void texts();
 
     void readingCreatesNothing();
     void firstWriteCreatesMissingFolders();
@@ -243,6 +245,47 @@ void SettingsTest::writes()
     const IniFile reopened(path);
     for (const IniWrite &write : writes)
         QCOMPARE(reopened.readInteger(write.section, write.key, -1), write.value);
+}
+
+void SettingsTest::texts_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("value"); // null: the key is removed
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("no file: first write")
+        << NoFile << QByteArray("#00c000") << QByteArray("[Common]\r\nLampColor=#00c000\r\n");
+    QTest::newRow("replaced in its line, in its spelling")
+        << QByteArray("[Common]\r\nStyle=2\r\nlampcolor = junk\r\nTop=5\r\n") << QByteArray("#ff0000")
+        << QByteArray("[Common]\r\nStyle=2\r\nlampcolor=#ff0000\r\nTop=5\r\n");
+    QTest::newRow("removed, the rest kept")
+        << QByteArray("[Common]\r\nStyle=2\r\nLampColor=#ff0000\r\nTop=5\r\n") << QByteArray()
+        << QByteArray("[Common]\r\nStyle=2\r\nTop=5\r\n");
+    // Not even rewritten in the canonical line ends.
+    QTest::newRow("removing a missing key writes nothing")
+        << QByteArray("[Common]\nStyle=2\n") << QByteArray() << QByteArray("[Common]\nStyle=2\n");
+}
+
+void SettingsTest::texts()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, expected);
+    constexpr TextSetting Colour{"Common", "LampColor"};
+
+    const QString path = settingsFile();
+    if (!input.isNull())
+        writeFile(path, input);
+    IniFile settings(path);
+    if (value.isNull())
+        settings.remove(Colour);
+    else
+        settings.write(Colour, value);
+    QCOMPARE(readFile(path), expected);
+    QCOMPARE(IniFile(path).read(Colour), value.isNull() ? std::nullopt : std::optional<QByteArray>(value));
+
+    // A value that would break its line, and with it the file's next key, is refused.
+    QVERIFY_THROWS_EXCEPTION(SettingsError, settings.write(Colour, "#00c000\r\nStyle=6"));
+    QCOMPARE(readFile(path), expected);
 }
 
 void SettingsTest::reads_data()

@@ -1,0 +1,171 @@
+#include "styles/trayicon.h"
+
+#include "styles/clock/encodings.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int Columns = 4;
+constexpr int Rows = 4;
+constexpr int FirstMinuteColumn = 2;
+// Lamps per column from tens of hours to ones of minutes: the most each digit needs.
+constexpr std::array<int, Columns> LampsPerColumn{2, 4, 3, 4};
+
+constexpr QColor Rim{0xa8, 0xa8, 0xb0};
+constexpr QColor Plate{0x1a, 0x1a, 0x1e};
+constexpr QColor Unlit{0x3c, 0x3c, 0x44};
+
+// A lit lamp must stand out from an unlit one by this luminance contrast (WCAG ratio), also for
+// readers who tell colours apart poorly; the designed red reaches about 3.
+constexpr double MinLitContrast = 2.5;
+
+struct Layout
+{
+    int rim;
+    int left;   // of the first column
+    int bottom; // one past the bottom row
+    int cellWidth;
+    int cellHeight;
+    int gap;
+    int groupWidening; // added to the gap between hours and minutes
+};
+
+// Rim, margin and gaps grow with the size in whole pixels and the lamps take what is left. The
+// pixels that four lamps do not divide widen the gap between hours and minutes, then the margins;
+// an odd one left over vertically goes above, where the short columns leave room anyway.
+Layout layoutFor(int pixels)
+{
+    Layout layout{};
+    layout.rim = std::max(1, pixels / 32);
+    layout.gap = std::max(1, pixels / 16);
+    const int margin = layout.rim + std::max(1, pixels / 16);
+    const int inside = pixels - 2 * margin;
+    const int gapsAcross = (Columns - 1) * layout.gap;
+    const int gapsUp = (Rows - 1) * layout.gap;
+
+    const int minGroupWidening = std::max(1, pixels / 32);
+    layout.cellWidth = (inside - gapsAcross - minGroupWidening) / Columns;
+    const int spareX = inside - gapsAcross - Columns * layout.cellWidth;
+    layout.groupWidening = minGroupWidening + (spareX - minGroupWidening) % 2;
+    layout.left = margin + (spareX - layout.groupWidening) / 2;
+
+    layout.cellHeight = (inside - gapsUp) / Rows;
+    const int spareY = inside - gapsUp - Rows * layout.cellHeight;
+    layout.bottom = pixels - margin - spareY / 2;
+    return layout;
+}
+
+QRect cellRect(const Layout &layout, int column, int row)
+{
+    const int x = layout.left + column * (layout.cellWidth + layout.gap) +
+                  (column >= FirstMinuteColumn ? layout.groupWidening : 0);
+    const int y = layout.bottom - (row + 1) * layout.cellHeight - row * layout.gap;
+    return {x, y, layout.cellWidth, layout.cellHeight};
+}
+
+double linearChannel(float channel)
+{
+    return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linearChannel(rgb.redF()) + 0.7152 * linearChannel(rgb.greenF()) +
+           0.0722 * linearChannel(rgb.blueF());
+}
+
+bool standsOutFromUnlit(const QColor &lit)
+{
+    static const double unlitLuminance = relativeLuminance(Unlit);
+    return (relativeLuminance(lit) + 0.05) / (unlitLuminance + 0.05) >= MinLitContrast;
+}
+
+// The plate and unlit lamps are dark, so only a lighter colour can stand out: the lightness is
+// raised to the least that does, keeping hue and saturation. Luminance rises with HSL lightness,
+// so a bisection finds it; each candidate is judged as the 8-bit colour the picture holds.
+QColor shownLitColour(const QColor &lit)
+{
+    QColor opaque = lit.toRgb();
+    opaque.setAlpha(255);
+    if (standsOutFromUnlit(opaque))
+        return opaque;
+    float hue = 0;
+    float saturation = 0;
+    float lightness = 0;
+    opaque.getHslF(&hue, &saturation, &lightness);
+    const auto withLightness = [&](float candidate) {
+        return QColor(QColor::fromHslF(hue, saturation, candidate).rgb());
+    };
+    float tooDark = lightness;
+    float enough = 1; // white
+    for (int step = 0; step < 16; ++step) {
+        const float middle = (tooDark + enough) / 2;
+        if (standsOutFromUnlit(withLightness(middle)))
+            enough = middle;
+        else
+            tooDark = middle;
+    }
+    return withLightness(enough);
+}
+
+} // namespace
+
+TrayIconCells trayIconCells(int hour, int minute)
+{
+    const DecimalDigits hours = splitDigits(hour);
+    const DecimalDigits minutes = splitDigits(minute);
+    const std::array<int, Columns> digits{hours.tens, hours.ones, minutes.tens, minutes.ones};
+    TrayIconCells cells{};
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < LampsPerColumn[column]; ++row)
+            cells[column][row] = bitIsSet(digits[column], 1 << row);
+    }
+    return cells;
+}
+
+QRect trayIconCellRect(int column, int row, int pixels)
+{
+    if (column < 0 || column >= Columns || row < 0 || row >= LampsPerColumn[column])
+        return {};
+    return cellRect(layoutFor(pixels), column, row);
+}
+
+QImage drawTrayIcon(int hour, int minute, int pixels, const QColor &lit)
+{
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const Layout layout = layoutFor(pixels);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF outline(0, 0, pixels, pixels);
+    const qreal radius = pixels / 8.0;
+    painter.setBrush(Rim);
+    painter.drawRoundedRect(outline, radius, radius);
+    painter.setBrush(Plate);
+    painter.drawRoundedRect(outline.adjusted(layout.rim, layout.rim, -layout.rim, -layout.rim),
+                            radius - layout.rim, radius - layout.rim);
+
+    const QColor shownLit = shownLitColour(lit);
+    const TrayIconCells cells = trayIconCells(hour, minute);
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < LampsPerColumn[column]; ++row)
+            painter.fillRect(cellRect(layout, column, row), cells[column][row] ? shownLit : Unlit);
+    }
+    return image;
+}
+
+QIcon trayIcon(int hour, int minute, const QColor &lit)
+{
+    QIcon icon;
+    for (const int pixels : TrayIconPixelSizes)
+        icon.addPixmap(QPixmap::fromImage(drawTrayIcon(hour, minute, pixels, lit)));
+    return icon;
+}
