@@ -56,9 +56,10 @@ inline constexpr NamedLampColour NamedLampColours[] = {
     {"White", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "White"), 0xffffff},
 };
 
-// The object names of the context menu's items that the arrow keys stop at, top to bottom, on a
-// desktop that offers every command.
-inline QStringList contextMenuKeyboardStops(StyleCommandTable styleCommands)
+// The object names of the context menu's items that the arrow keys stop at, top to bottom; they
+// pass over the disabled items named in unavailable.
+inline QStringList contextMenuKeyboardStops(StyleCommandTable styleCommands,
+                                            const QStringList &unavailable = {})
 {
     QStringList stops;
     for (const StyleCommand &command : styleCommands) {
@@ -66,16 +67,16 @@ inline QStringList contextMenuKeyboardStops(StyleCommandTable styleCommands)
             stops << QStringLiteral("mnuContext") + QLatin1String(command.name);
     }
     for (const char *entry : ContextMenuDeskEntries) {
-        if (*entry)
+        if (*entry && !unavailable.contains(QLatin1String(entry)))
             stops << QLatin1String(entry);
     }
     return stops;
 }
 
 // The same for the notification icon's menu: the context menu's items, then "Quit".
-inline QStringList trayMenuKeyboardStops(StyleCommandTable styleCommands)
+inline QStringList trayMenuKeyboardStops(StyleCommandTable styleCommands, const QStringList &unavailable = {})
 {
-    return contextMenuKeyboardStops(styleCommands) << QStringLiteral("mnuTrayQuit");
+    return contextMenuKeyboardStops(styleCommands, unavailable) << QStringLiteral("mnuTrayQuit");
 }
 
 // The window's commands and its two menus. The menu bar holds "Style" (mnuFile; F10 opens it)

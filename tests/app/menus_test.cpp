@@ -69,6 +69,7 @@ private slots:
     void contextMenuChoosesAStyle_data();
     void contextMenuChoosesAStyle();
     void contextMenuOffersAbout();
+    void arrowKeysStopWhereTheTableSays_data();
     void arrowKeysStopWhereTheTableSays();
 };
 
@@ -179,18 +180,28 @@ void MenusTest::contextMenuChoosesAStyle()
     QTRY_COMPARE(window.currentStyle(), style);
 }
 
+void MenusTest::arrowKeysStopWhereTheTableSays_data()
+{
+    QTest::addColumn<bool>("notificationArea");
+    QTest::addColumn<QStringList>("unavailable");
+    QTest::newRow("every command") << true << QStringList();
+    QTest::newRow("no notification area") << false << QStringList{"mnuContextTrayIcon"};
+}
+
 void MenusTest::arrowKeysStopWhereTheTableSays()
 {
     // The end-to-end tests reach an item by the Up presses that its place in
     // contextMenuKeyboardStops gives; this holds that list to the menu the window builds.
-    ClockWindowFixture fixture;
+    QFETCH(bool, notificationArea);
+    QFETCH(QStringList, unavailable);
+    ClockWindowFixture fixture(QByteArray(), notificationArea);
     auto &window = fixture.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     REQUIRE_CHILD(menu, QMenu, &window, QStringLiteral("mnuContext"));
     menu->popup(window.mapToGlobal(QPoint(20, 20)));
     QTRY_VERIFY(openPopup() == menu);
-    const QStringList stops = contextMenuKeyboardStops(StyleCommands);
+    const QStringList stops = contextMenuKeyboardStops(StyleCommands, unavailable);
     QVERIFY(stops.contains(QStringLiteral("mnuContextStayOnTop")));
     // The first Up wraps round to the last item.
     for (qsizetype presses = 1; presses <= stops.size(); ++presses) {

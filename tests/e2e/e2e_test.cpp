@@ -234,10 +234,11 @@ void EndToEndTest::menuClickChangesStyle()
 
 void EndToEndTest::stayOnTopKeepsWindowAbove()
 {
+    // This session has no notification area.
     const auto chooseStayOnTop = [&](qulonglong window) {
-        return m_session->chooseFromContextMenu(window, QStringLiteral("zentiq"),
-                                                contextMenuKeyboardStops(StyleCommands),
-                                                QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs);
+        return m_session->chooseFromContextMenu(
+            window, QStringLiteral("zentiq"), contextMenuKeyboardStops(StyleCommands, {"mnuContextTrayIcon"}),
+            QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs);
     };
 
     qulonglong window = startClock();
