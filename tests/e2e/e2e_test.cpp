@@ -404,7 +404,12 @@ void EndToEndTest::readOnlySettingsStillShowTheClock()
 
     // The one message comes before the window; answering it lets the clock show.
     const qulonglong message = m_session->waitForWindow(QStringLiteral("Zentiq"), WindowTimeoutMs);
-    QVERIFY2(message, "no message about the settings file");
+    QVERIFY2(message,
+             qPrintable(QStringLiteral("no message about the settings file; the clock %1, windows:\n%2")
+                            .arg(m_clock->state() == QProcess::Running
+                                     ? QStringLiteral("runs")
+                                     : QStringLiteral("ended with %1").arg(m_clock->exitCode()))
+                            .arg(m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-l")}))));
     m_session->run(QStringLiteral("wmctrl"),
                    {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(message)});
     const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
