@@ -57,7 +57,7 @@ Lab toLab(QRgb rgb)
     const double b = linearChannel(qBlue(rgb));
     const auto f = [](double t) { return t > Epsilon ? std::cbrt(t) : (Kappa * t + 16.0) / 116.0; };
     const double fx = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / WhiteX);
-    const double fy = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+    const double fy = f(relativeLuminance(rgb));
     const double fz = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / WhiteZ);
     return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
 }
@@ -236,6 +236,12 @@ Lab DesignedLamp::borderColour() const
 }
 
 } // namespace
+
+double relativeLuminance(QRgb rgb)
+{
+    return 0.2126 * linearChannel(qRed(rgb)) + 0.7152 * linearChannel(qGreen(rgb)) +
+           0.0722 * linearChannel(qBlue(rgb));
+}
 
 double lampDistinction(const QImage &designedOn, const QImage &designedOff, const QImage &shownOn)
 {

@@ -22,6 +22,10 @@
 // designed lamp lies beyond 60.
 inline constexpr double DistinguishableDistance = 20.0;
 
+// The relative luminance of an sRGB colour: 0 for black, 1 for white, as contrast ratios (WCAG)
+// compare them.
+double relativeLuminance(QRgb rgb);
+
 // The smaller of those two distances for shownOn, the lit picture as drawn (as designed or
 // recoloured), measured over the lamp of designedOn.
 double lampDistinction(const QImage &designedOn, const QImage &designedOff, const QImage &shownOn);

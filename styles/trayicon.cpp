@@ -1,12 +1,12 @@
 #include "styles/trayicon.h"
 
 #include "styles/clock/encodings.h"
+#include "styles/lampcolour.h"
 
 #include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -68,22 +68,10 @@ QRect cellRect(const Layout &layout, int column, int row)
     return {x, y, layout.cellWidth, layout.cellHeight};
 }
 
-double linearChannel(float channel)
-{
-    return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double relativeLuminance(const QColor &colour)
-{
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linearChannel(rgb.redF()) + 0.7152 * linearChannel(rgb.greenF()) +
-           0.0722 * linearChannel(rgb.blueF());
-}
-
 bool standsOutFromUnlit(const QColor &lit)
 {
-    static const double unlitLuminance = relativeLuminance(Unlit);
-    return (relativeLuminance(lit) + 0.05) / (unlitLuminance + 0.05) >= MinLitContrast;
+    static const double unlitLuminance = relativeLuminance(Unlit.rgb());
+    return (relativeLuminance(lit.rgb()) + 0.05) / (unlitLuminance + 0.05) >= MinLitContrast;
 }
 
 // The plate and unlit lamps are dark, so only a lighter colour can stand out: the lightness is
@@ -114,6 +102,31 @@ QColor shownLitColour(const QColor &lit)
     return withLightness(enough);
 }
 
+// The picture of those cells, the lit ones in a colour that already stands out.
+QImage drawCells(const TrayIconCells &cells, int pixels, const QColor &shownLit)
+{
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const Layout layout = layoutFor(pixels);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF outline(0, 0, pixels, pixels);
+    const qreal radius = pixels / 8.0;
+    painter.setBrush(Rim);
+    painter.drawRoundedRect(outline, radius, radius);
+    painter.setBrush(Plate);
+    painter.drawRoundedRect(outline.adjusted(layout.rim, layout.rim, -layout.rim, -layout.rim),
+                            radius - layout.rim, radius - layout.rim);
+
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < LampsPerColumn[column]; ++row)
+            painter.fillRect(cellRect(layout, column, row), cells[column][row] ? shownLit : Unlit);
+    }
+    return image;
+}
+
 } // namespace
 
 TrayIconCells trayIconCells(int hour, int minute)
@@ -138,34 +151,16 @@ QRect trayIconCellRect(int column, int row, int pixels)
 
 QImage drawTrayIcon(int hour, int minute, int pixels, const QColor &lit)
 {
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const Layout layout = layoutFor(pixels);
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const QRectF outline(0, 0, pixels, pixels);
-    const qreal radius = pixels / 8.0;
-    painter.setBrush(Rim);
-    painter.drawRoundedRect(outline, radius, radius);
-    painter.setBrush(Plate);
-    painter.drawRoundedRect(outline.adjusted(layout.rim, layout.rim, -layout.rim, -layout.rim),
-                            radius - layout.rim, radius - layout.rim);
-
-    const QColor shownLit = shownLitColour(lit);
-    const TrayIconCells cells = trayIconCells(hour, minute);
-    for (int column = 0; column < Columns; ++column) {
-        for (int row = 0; row < LampsPerColumn[column]; ++row)
-            painter.fillRect(cellRect(layout, column, row), cells[column][row] ? shownLit : Unlit);
-    }
-    return image;
+    return drawCells(trayIconCells(hour, minute), pixels, shownLitColour(lit));
 }
 
 QIcon trayIcon(int hour, int minute, const QColor &lit)
 {
+    // The cells and the lit colour once for all the sizes.
+    const TrayIconCells cells = trayIconCells(hour, minute);
+    const QColor shownLit = shownLitColour(lit);
     QIcon icon;
     for (const int pixels : TrayIconPixelSizes)
-        icon.addPixmap(QPixmap::fromImage(drawTrayIcon(hour, minute, pixels, lit)));
+        icon.addPixmap(QPixmap::fromImage(drawCells(cells, pixels, shownLit)));
     return icon;
 }
