@@ -80,9 +80,6 @@ void NotificationIcon::watchArea()
     m_available = available;
     update();
     m_availabilityChanged(available);
-    // The window is never lost with the icon that could have brought it back.
-    if (!available && (m_window.isHidden() || m_window.isMinimized()))
-        bringBackWindow();
 }
 
 void NotificationIcon::update()
@@ -101,7 +98,8 @@ void NotificationIcon::update()
         m_icon->show();
     } else if (!show && m_icon) {
         m_icon.reset();
-        if (m_window.isHidden())
+        // The window is never lost with the icon that could have brought it back.
+        if (m_window.isHidden() || m_window.isMinimized())
             bringBackWindow();
     }
 }
