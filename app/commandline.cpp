@@ -54,6 +54,12 @@ CommandLineAnswer answerCommandLine(const QStringList &arguments, const QString 
                                          CommandLine::tr("Displays the version and exits."));
     parser.addOption(help);
     parser.addOption(showVersion);
+#ifdef Q_OS_WIN
+    // For the installer only, so not in the help.
+    QCommandLineOption forgetAutostart(QStringLiteral("forget-autostart"));
+    forgetAutostart.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(forgetAutostart);
+#endif
     for (const ToolkitOption &toolkit : kToolkitOptions) {
         QCommandLineOption option(QLatin1String(toolkit.name), QString(),
                                   toolkit.takesValue ? QStringLiteral("value") : QString());
@@ -75,6 +81,10 @@ CommandLineAnswer answerCommandLine(const QStringList &arguments, const QString 
         return {false, 0, parser.helpText(), QString()};
     if (parser.isSet(showVersion))
         return {false, 0, QStringLiteral("%1 %2\n").arg(ProgramName, version), QString()};
+#ifdef Q_OS_WIN
+    if (parser.isSet(forgetAutostart))
+        return {false, 0, QString(), QString(), true};
+#endif
     return {};
 }
 

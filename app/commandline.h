@@ -16,6 +16,9 @@ struct CommandLineAnswer
     int exitCode = 0;
     QString standardOutput;
     QString standardError;
+    // --forget-autostart, which the Windows installer gives when it removes the program: take
+    // back the program's own "Start with the desktop" value, quietly, instead of starting.
+    bool forgetAutostart = false;
 };
 
 // arguments: as QCoreApplication::arguments() gives them, the program first. version: the text

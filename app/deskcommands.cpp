@@ -85,3 +85,15 @@ void DeskCommands::updateHowToRead(PanelSet panels, const TimeOfDay &time)
     if (m_howToRead)
         m_howToRead->showReading(panels, time);
 }
+
+#ifdef Q_OS_WIN
+int forgetOwnAutostart()
+{
+    try {
+        programAutostart().forgetIfItStartsThisProgram();
+        return 0;
+    } catch (const SettingsError &) {
+        return 1;
+    }
+}
+#endif

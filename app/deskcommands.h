@@ -47,3 +47,9 @@ private:
     ReportError m_reportError;
     QPointer<HowToReadWindow> m_howToRead; // only while open
 };
+
+#ifdef Q_OS_WIN
+// For --forget-autostart: removes "Start with the desktop" when it starts this program. Returns
+// the exit code; the installer runs it unseen, so a failure has nobody to be told.
+int forgetOwnAutostart();
+#endif

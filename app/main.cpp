@@ -1,5 +1,6 @@
 #include "app/applicationstyle.h"
 #include "app/commandline.h"
+#include "app/deskcommands.h"
 #include "app/digitaleuhrform.h"
 #include "assets/pictures.h"
 #include "translations/languages.h"
@@ -22,6 +23,10 @@ int main(int argc, char *argv[])
         if (argc > 1) {
             const CommandLineAnswer answer =
                 answerCommandLine(QCoreApplication::arguments(), ownFileVersion());
+#ifdef Q_OS_WIN
+            if (answer.forgetAutostart)
+                return forgetOwnAutostart();
+#endif
             if (!answer.startClock) {
                 deliverCommandLineAnswer(answer);
                 return answer.exitCode;

@@ -7,22 +7,20 @@ foreach(variable PROGRAM SOURCE_DIR QT_PREFIX STRIP VERSION OUTPUT)
     endif()
 endforeach()
 
+include("${CMAKE_CURRENT_LIST_DIR}/windows-stage.cmake")
+
 get_filename_component(name "${OUTPUT}" NAME_WLE)
 get_filename_component(work "${OUTPUT}" DIRECTORY)
 set(stage "${work}/zip-stage")
 set(folder "${stage}/${name}")
 file(REMOVE_RECURSE "${stage}")
-file(MAKE_DIRECTORY "${folder}")
-
-execute_process(COMMAND "${STRIP}" -o "${folder}/zentiq.exe" "${PROGRAM}" COMMAND_ERROR_IS_FATAL ANY)
+zentiq_stage_windows_program("${folder}" "${PROGRAM}" "${SOURCE_DIR}" "${QT_PREFIX}" "${STRIP}")
 
 file(READ "${QT_PREFIX}/debian-source-version" ZENTIQ_QT_DEBIAN_VERSION)
 string(STRIP "${ZENTIQ_QT_DEBIAN_VERSION}" ZENTIQ_QT_DEBIAN_VERSION)
 string(REGEX REPLACE "\\+.*" "" QT_VERSION "${ZENTIQ_QT_DEBIAN_VERSION}")
 set(PROJECT_VERSION "${VERSION}")
 configure_file("${SOURCE_DIR}/assets/windows/README.txt.in" "${folder}/README.txt" @ONLY NEWLINE_STYLE CRLF)
-configure_file("${SOURCE_DIR}/LICENSE" "${folder}/LICENSE.txt" COPYONLY)
-file(COPY "${QT_PREFIX}/licenses/" DESTINATION "${folder}/qt-licenses")
 
 file(REMOVE "${OUTPUT}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${OUTPUT}" --format=zip "${name}"

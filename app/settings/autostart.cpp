@@ -44,6 +44,12 @@ QString entryValue(const QString &value)
 #ifdef Q_OS_WIN
 const QString RunKey = QStringLiteral(R"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run)");
 const QString RunValue = QStringLiteral("Zentiq");
+
+// The command the Run value holds for the program.
+QString runCommand(const QString &program)
+{
+    return u'"' + QDir::toNativeSeparators(program) + u'"';
+}
 #else
 QString entryPath(const QString &appId)
 {
@@ -115,7 +121,7 @@ void Autostart::setEnabled(bool enabled) const
 {
     QSettings run(RunKey, QSettings::NativeFormat);
     if (enabled)
-        run.setValue(RunValue, u'"' + QDir::toNativeSeparators(m_program) + u'"');
+        run.setValue(RunValue, runCommand(m_program));
     else
         run.remove(RunValue);
     run.sync();
@@ -127,6 +133,14 @@ void Autostart::setEnabled(bool enabled) const
 QString Autostart::location() const
 {
     return RunKey + u'\\' + RunValue;
+}
+
+void Autostart::forgetIfItStartsThisProgram() const
+{
+    const QString command = QSettings(RunKey, QSettings::NativeFormat).value(RunValue).toString();
+    // Windows' paths ignore case.
+    if (command.compare(runCommand(m_program), Qt::CaseInsensitive) == 0)
+        setEnabled(false);
 }
 
 #else

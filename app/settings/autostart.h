@@ -32,6 +32,11 @@ public:
     void setEnabled(bool enabled) const;
     // Where the state is kept, for messages and tests: the entry's path, or the Run key's value.
     QString location() const;
+#ifdef Q_OS_WIN
+    // Removes the value when it starts this very program and not another copy, so that the
+    // installer can take back what the program it installed set up. Throws as setEnabled.
+    void forgetIfItStartsThisProgram() const;
+#endif
 
 private:
     QString m_appId;

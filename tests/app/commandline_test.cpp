@@ -12,6 +12,7 @@ private slots:
     void answers();
     void errors_data();
     void errors();
+    void forgetAutostartIsTheWindowsInstallers();
 };
 
 namespace {
@@ -94,6 +95,23 @@ void CommandLineTest::errors()
     QCOMPARE(answer.exitCode, 1);
     QCOMPARE(answer.standardOutput, QString());
     QCOMPARE(answer.standardError, error);
+}
+
+void CommandLineTest::forgetAutostartIsTheWindowsInstallers()
+{
+    const CommandLineAnswer answer = answerCommandLine({"zentiq", "--forget-autostart"}, Version);
+#ifdef Q_OS_WIN
+    // It starts nothing and says nothing: the installer runs it unseen.
+    QVERIFY(answer.forgetAutostart);
+    QVERIFY(!answer.startClock);
+    QCOMPARE(answer.standardOutput, QString());
+    QCOMPARE(answer.standardError, QString());
+    QVERIFY(!answerCommandLine({"zentiq", "--help"}, Version).standardOutput.contains("forget-autostart"));
+#else
+    QVERIFY(!answer.forgetAutostart);
+    QCOMPARE(answer.exitCode, 1);
+    QCOMPARE(answer.standardError, "zentiq: Unknown option 'forget-autostart'. Try 'zentiq --help'.\n");
+#endif
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
