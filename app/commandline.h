@@ -2,7 +2,8 @@
 
 // The program's command line. Without arguments the clock simply starts. --help and --version
 // answer on the terminal (see deliverCommandLineAnswer for Windows) and end the program before
-// any window exists; anything else that is not Qt's own is an error. Qt's options for every GUI
+// any window exists, as does the Windows installer's --forget-autostart, which is left out of the
+// help; anything else that is not Qt's own is an error. Qt's options for every GUI
 // program (-platform, -session, -style, ...) are let through: QApplication reads them from argv
 // itself, and a session manager restarts the program with -session. The texts are in the user's
 // language where the program speaks it (translations/languages.h).

@@ -301,8 +301,10 @@ void EndToEndTest::notificationIconShowsHidesAndQuits()
                                       QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT((window = m_session->findWindow(Caption)) && m_session->keptAbove(window),
                              WindowTimeoutMs);
+    // Right after the window is made anew for Stay on top, a right click on the icon can go
+    // unanswered; another one a moment later opens the menu.
     QVERIFY(m_session->chooseFromMenu([&] { m_session->click(icon, 3); }, QStringLiteral("zentiq"), stops,
-                                      QStringLiteral("mnuTrayQuit"), WindowTimeoutMs));
+                                      QStringLiteral("mnuTrayQuit"), WindowTimeoutMs, 2000));
     QVERIFY(m_clock->waitForFinished(WindowTimeoutMs));
     QCOMPARE(m_clock->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_clock->exitCode(), 0);

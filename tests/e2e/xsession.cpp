@@ -186,18 +186,24 @@ bool XSession::chooseFromContextMenu(qulonglong window, const QString &windowCla
 }
 
 bool XSession::chooseFromMenu(const std::function<void()> &open, const QString &windowClass,
-                              const QStringList &stops, const QString &item, int timeoutMs) const
+                              const QStringList &stops, const QString &item, int timeoutMs,
+                              int reopenAfterMs) const
 {
     const qsizetype place = stops.indexOf(item);
     if (place < 0)
         return false;
     const int before = visibleWindows(windowClass);
     open();
-    QElapsedTimer waited;
+    QElapsedTimer waited, sinceOpened;
     waited.start();
+    sinceOpened.start();
     while (visibleWindows(windowClass) <= before) {
         if (waited.elapsed() > timeoutMs)
             return false;
+        if (reopenAfterMs > 0 && sinceOpened.elapsed() > reopenAfterMs) {
+            open();
+            sinceOpened.restart();
+        }
         QThread::msleep(50);
     }
     QStringList keys{QStringLiteral("key")};

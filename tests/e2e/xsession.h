@@ -51,9 +51,11 @@ public:
     // False when the name is not among them or no menu of the class opened within the timeout.
     bool chooseFromContextMenu(qulonglong window, const QString &windowClass, const QStringList &stops,
                                const QString &item, int timeoutMs) const;
-    // The same for a menu that open() opens, such as a notification icon's on a right click.
+    // The same for a menu that open() opens, such as a notification icon's on a right click;
+    // when reopenAfterMs is set and no menu has shown by then, open() is called again.
     bool chooseFromMenu(const std::function<void()> &open, const QString &windowClass,
-                        const QStringList &stops, const QString &item, int timeoutMs) const;
+                        const QStringList &stops, const QString &item, int timeoutMs,
+                        int reopenAfterMs = 0) const;
     // Starts a notification area (trayer, by the XEmbed protocol) in a panel at the top of the
     // screen, for the session's lifetime; returns the panel window its icons are embedded in,
     // 0 when none came up within the timeout.

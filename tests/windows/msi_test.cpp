@@ -158,6 +158,9 @@ private:
     // The uninstall entries named Zentiq, from the user's key and the machine's, where Wine
     // keeps those of per-user packages too: each value by name.
     QList<QMap<QString, QString>> uninstallEntries() const;
+    // The entry's icon as Windows Installer keeps it for the list of installed programs, in
+    // the user's profile; empty when the product names none.
+    QString productIconFile() const;
     QString runValue() const; // empty when there is none
     bool setRunValue(const QString &command) const;
     // Starts the installed program through its Start menu shortcut and waits for the clock.
@@ -268,6 +271,17 @@ QList<QMap<QString, QString>> MsiTest::uninstallEntries() const
     return entries;
 }
 
+QString MsiTest::productIconFile() const
+{
+    const QString listed = wine({QStringLiteral("reg"), QStringLiteral("query"),
+                                 QStringLiteral(R"(HKCU\Software\Microsoft\Installer\Products)"), QStringLiteral("/s")})
+                               .output;
+    static const QRegularExpression Icon(QStringLiteral(R"(    ProductIcon    REG_SZ    C:\\([^\r\n]+))"));
+    const QRegularExpressionMatch match = Icon.match(listed);
+    return match.hasMatch() ? m_prefix + QStringLiteral("/drive_c/") + match.captured(1).replace(u'\\', u'/')
+                            : QString();
+}
+
 QString MsiTest::runValue() const
 {
     const ToolResult query = wine({QStringLiteral("reg"), QStringLiteral("query"), RunKey, QStringLiteral("/v"),
@@ -367,6 +381,10 @@ void MsiTest::silentInstallPutsProgramAndShortcutInPlace()
     QCOMPARE(entries[0].value(QStringLiteral("NoModify")), QStringLiteral("0x1"));
     QCOMPARE(entries[0].value(QStringLiteral("InstallLocation")),
              QStringLiteral(R"(C:\users\%1\AppData\Local\Programs\Zentiq\)").arg(m_user));
+    QFile icon(productIconFile()), designed(QStringLiteral(ZENTIQ_ICON));
+    QVERIFY2(icon.open(QIODevice::ReadOnly), qPrintable(icon.fileName()));
+    QVERIFY(designed.open(QIODevice::ReadOnly));
+    QCOMPARE(icon.readAll(), designed.readAll());
 }
 
 void MsiTest::installedProgramStartsFromItsShortcut()
