@@ -97,8 +97,8 @@ QMap<QString, QString> msiProperties(const QString &package)
 std::optional<qint32> wordCount(const QString &package)
 {
     QProcess extract;
-    extract.start(QStringLiteral("msiinfo"), {QStringLiteral("extract"), package,
-                                              QStringLiteral("\u0005SummaryInformation")});
+    extract.start(QStringLiteral("msiinfo"),
+                  {QStringLiteral("extract"), package, QStringLiteral("\u0005SummaryInformation")});
     if (!extract.waitForFinished(TimeoutMs) || extract.exitCode() != 0)
         return std::nullopt;
     // A property set: its one section's offset at 44; there, a size, the number of properties
@@ -149,7 +149,10 @@ private:
     ToolResult msiexec(const QString &action, const QString &package) const;
     // The user's folders inside the prefix, named after the Linux account.
     QString userFolder(const QString &relative) const;
-    QString installedProgram() const { return userFolder(QStringLiteral("AppData/Local/Programs/Zentiq/zentiq.exe")); }
+    QString installedProgram() const
+    {
+        return userFolder(QStringLiteral("AppData/Local/Programs/Zentiq/zentiq.exe"));
+    }
     QString shortcut() const
     {
         return userFolder(QStringLiteral("AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zentiq.lnk"));
@@ -190,9 +193,10 @@ void MsiTest::initTestCase()
     QCOMPARE(runTool(QStringLiteral("wineboot"), {QStringLiteral("--init")}, env).exitCode, 0);
     // A crashing program would otherwise wait for a click on Wine's crash dialog.
     QCOMPARE(runTool(QStringLiteral("wine"),
-                     {QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral(R"(HKCU\Software\Wine\WineDbg)"),
-                      QStringLiteral("/v"), QStringLiteral("ShowCrashDialog"), QStringLiteral("/t"),
-                      QStringLiteral("REG_DWORD"), QStringLiteral("/d"), QStringLiteral("0"), QStringLiteral("/f")},
+                     {QStringLiteral("reg"), QStringLiteral("add"),
+                      QStringLiteral(R"(HKCU\Software\Wine\WineDbg)"), QStringLiteral("/v"),
+                      QStringLiteral("ShowCrashDialog"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"),
+                      QStringLiteral("/d"), QStringLiteral("0"), QStringLiteral("/f")},
                      env)
                  .exitCode,
              0);
@@ -273,9 +277,10 @@ QList<QMap<QString, QString>> MsiTest::uninstallEntries() const
 
 QString MsiTest::productIconFile() const
 {
-    const QString listed = wine({QStringLiteral("reg"), QStringLiteral("query"),
-                                 QStringLiteral(R"(HKCU\Software\Microsoft\Installer\Products)"), QStringLiteral("/s")})
-                               .output;
+    const QString listed =
+        wine({QStringLiteral("reg"), QStringLiteral("query"),
+              QStringLiteral(R"(HKCU\Software\Microsoft\Installer\Products)"), QStringLiteral("/s")})
+            .output;
     static const QRegularExpression Icon(QStringLiteral(R"(    ProductIcon    REG_SZ    C:\\([^\r\n]+))"));
     const QRegularExpressionMatch match = Icon.match(listed);
     return match.hasMatch() ? m_prefix + QStringLiteral("/drive_c/") + match.captured(1).replace(u'\\', u'/')
@@ -284,16 +289,16 @@ QString MsiTest::productIconFile() const
 
 QString MsiTest::runValue() const
 {
-    const ToolResult query = wine({QStringLiteral("reg"), QStringLiteral("query"), RunKey, QStringLiteral("/v"),
-                                   QStringLiteral("Zentiq")});
+    const ToolResult query = wine({QStringLiteral("reg"), QStringLiteral("query"), RunKey,
+                                   QStringLiteral("/v"), QStringLiteral("Zentiq")});
     static const QRegularExpression Value(QStringLiteral(R"(    Zentiq    REG_SZ    ([^\r\n]*))"));
     return query.exitCode == 0 ? Value.match(query.output).captured(1) : QString();
 }
 
 bool MsiTest::setRunValue(const QString &command) const
 {
-    return wine({QStringLiteral("reg"), QStringLiteral("add"), RunKey, QStringLiteral("/v"), QStringLiteral("Zentiq"),
-                 QStringLiteral("/d"), command, QStringLiteral("/f")})
+    return wine({QStringLiteral("reg"), QStringLiteral("add"), RunKey, QStringLiteral("/v"),
+                 QStringLiteral("Zentiq"), QStringLiteral("/d"), command, QStringLiteral("/f")})
                .exitCode == 0;
 }
 
@@ -316,7 +321,8 @@ qulonglong MsiTest::startFromShortcut() const
 
 bool MsiTest::closeWindow(qulonglong window) const
 {
-    m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)});
+    m_session->run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)});
     QElapsedTimer waited;
     waited.start();
     while (m_session->findWindow(Caption) && waited.elapsed() < TimeoutMs)
@@ -350,7 +356,8 @@ void MsiTest::tablesDescribeAPerUserInstall()
     QCOMPARE(upgrade[0][QStringLiteral("VersionMin")], QStringLiteral("0.0.0"));
     QCOMPARE(upgrade[0][QStringLiteral("VersionMax")], QString());
     constexpr int IncludeMinimum = 0x100, OnlyDetect = 0x2;
-    QCOMPARE(upgrade[0][QStringLiteral("Attributes")].toInt() & (IncludeMinimum | OnlyDetect), IncludeMinimum);
+    QCOMPARE(upgrade[0][QStringLiteral("Attributes")].toInt() & (IncludeMinimum | OnlyDetect),
+             IncludeMinimum);
 
     QStringList files;
     for (const auto &record : msiTable(installer(), QStringLiteral("File")))
@@ -371,7 +378,8 @@ void MsiTest::silentInstallPutsProgramAndShortcutInPlace()
     QVERIFY(QFile::exists(shortcut()));
     // Nothing for all users.
     QVERIFY(!QFile::exists(m_prefix + QStringLiteral("/drive_c/Program Files/Zentiq")));
-    QVERIFY(!QFile::exists(m_prefix + QStringLiteral("/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zentiq.lnk")));
+    QVERIFY(!QFile::exists(
+        m_prefix + QStringLiteral("/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zentiq.lnk")));
 
     const auto entries = uninstallEntries();
     QCOMPARE(entries.size(), 1);
@@ -408,8 +416,9 @@ void MsiTest::removalTakesAllButTheSettings()
     QVERIFY2(window, "the Start menu shortcut started no clock");
     QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(StyleCommands),
                                              QStringLiteral("mnuContextStartWithDesktop"), TimeoutMs));
-    QTRY_COMPARE_WITH_TIMEOUT(runValue(), QStringLiteral(R"("C:\users\%1\AppData\Local\Programs\Zentiq\zentiq.exe")").arg(m_user),
-                              TimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        runValue(), QStringLiteral(R"("C:\users\%1\AppData\Local\Programs\Zentiq\zentiq.exe")").arg(m_user),
+        TimeoutMs);
     QVERIFY(closeWindow(window));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settingsFile()), TimeoutMs);
     QFile settings(settingsFile());
@@ -422,7 +431,8 @@ void MsiTest::removalTakesAllButTheSettings()
     QVERIFY(!QFile::exists(shortcut()));
     QCOMPARE(uninstallEntries().size(), 0);
     QCOMPARE(runValue(), QString());
-    QVERIFY(wine({QStringLiteral("reg"), QStringLiteral("query"), QStringLiteral(R"(HKCU\Software\Zentiq)")}).exitCode != 0);
+    QVERIFY(wine({QStringLiteral("reg"), QStringLiteral("query"), QStringLiteral(R"(HKCU\Software\Zentiq)")})
+                .exitCode != 0);
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), stored);
 }
