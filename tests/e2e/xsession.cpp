@@ -12,6 +12,8 @@ namespace {
 
 // How long the X server and window manager may take to come up.
 constexpr int StartupMs = 15000;
+// The root window's property that says the window manager has started.
+const QString WindowManagerStarted = QStringLiteral("ZENTIQ_WINDOW_MANAGER_STARTED");
 
 int fieldOf(const QString &text, const QString &label)
 {
@@ -45,11 +47,16 @@ XSession::XSession()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
     m_windowManager.setProcessEnvironment(env);
-    m_windowManager.start(QStringLiteral("openbox"), {});
+    // openbox names itself on the root window before it has finished starting; a window mapped
+    // in between stayed unmanaged, and so unmapped, in loaded runs. It runs the startup command
+    // once it manages windows, and that command marks the root window.
+    m_windowManager.start(QStringLiteral("openbox"),
+                          {QStringLiteral("--startup"),
+                           QStringLiteral("xprop -root -f %1 8s -set %1 1").arg(WindowManagerStarted)});
     m_display = display;
-    // The window manager is ready once it announces itself on the root window.
     while (!deadline.hasExpired()) {
-        if (!run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}).isEmpty())
+        if (run(QStringLiteral("xprop"), {QStringLiteral("-root"), WindowManagerStarted})
+                .contains(QStringLiteral(" = \"1\"")))
             return;
         QThread::msleep(20);
     }
