@@ -21,14 +21,14 @@ QStringList expectedInstalledFiles()
     return files;
 }
 
-ToolRun runTool(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+ToolRun runTool(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+                int timeoutMs)
 {
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
     ToolRun result;
-    // Building the package is the slowest call: an install, dpkg-shlibdeps and strip.
-    if (!tool.waitForFinished(180000) || tool.exitStatus() != QProcess::NormalExit) {
+    if (!tool.waitForFinished(timeoutMs) || tool.exitStatus() != QProcess::NormalExit) {
         result.errors = program + QStringLiteral(": ") + tool.errorString();
         return result;
     }

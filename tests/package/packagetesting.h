@@ -18,8 +18,11 @@ struct ToolRun
     QString errors;
 };
 
+// Building the package is the slowest call the package tests make: an install, dpkg-shlibdeps
+// and strip; hence the default time allowed.
 ToolRun runTool(const QString &program, const QStringList &arguments,
-                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                int timeoutMs = 180000);
 
 // The keys of the [Desktop Entry] group, values as written.
 QMap<QString, QString> desktopEntryKeys(const QString &path);

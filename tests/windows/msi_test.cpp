@@ -5,6 +5,7 @@
 #include "app/clockmenus.h"
 #include "styles/notations.h"
 #include "tests/e2e/xsession.h"
+#include "tests/package/packagetesting.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,29 +48,12 @@ QString windowsPath(const QString &path)
     return QStringLiteral("Z:") + QDir::toNativeSeparators(path);
 }
 
-struct ToolResult
-{
-    int exitCode = -1;
-    QString output;
-};
-
-ToolResult runTool(const QString &program, const QStringList &arguments,
-                   const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(TimeoutMs) || tool.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardOutput())};
-}
-
 // A table of the package as msiinfo exports it: a row of names, a row of types, a row naming
 // the table, then one row per record.
 QList<QMap<QString, QString>> msiTable(const QString &package, const QString &table)
 {
-    const QStringList lines = runTool(QStringLiteral("msiinfo"), {QStringLiteral("export"), package, table})
+    const QStringList lines = runTool(QStringLiteral("msiinfo"), {QStringLiteral("export"), package, table},
+                                      QProcessEnvironment::systemEnvironment(), TimeoutMs)
                                   .output.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QList<QMap<QString, QString>> records;
     if (lines.size() < 3)
@@ -145,8 +129,8 @@ private:
     // A Wine prefix of its own for the test, copied from one freshly made for this run.
     bool makeFreshPrefix();
     QProcessEnvironment wineEnvironment(const QString &prefix) const;
-    ToolResult wine(const QStringList &arguments) const;
-    ToolResult msiexec(const QString &action, const QString &package) const;
+    ToolRun wine(const QStringList &arguments) const;
+    ToolRun msiexec(const QString &action, const QString &package) const;
     // The user's folders inside the prefix, named after the Linux account.
     QString userFolder(const QString &relative) const;
     QString installedProgram() const
@@ -190,17 +174,17 @@ void MsiTest::initTestCase()
 
     m_template = m_prefixes.filePath(QStringLiteral("template"));
     const QProcessEnvironment env = wineEnvironment(m_template);
-    QCOMPARE(runTool(QStringLiteral("wineboot"), {QStringLiteral("--init")}, env).exitCode, 0);
+    QCOMPARE(runTool(QStringLiteral("wineboot"), {QStringLiteral("--init")}, env, TimeoutMs).exitCode, 0);
     // A crashing program would otherwise wait for a click on Wine's crash dialog.
     QCOMPARE(runTool(QStringLiteral("wine"),
                      {QStringLiteral("reg"), QStringLiteral("add"),
                       QStringLiteral(R"(HKCU\Software\Wine\WineDbg)"), QStringLiteral("/v"),
                       QStringLiteral("ShowCrashDialog"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"),
                       QStringLiteral("/d"), QStringLiteral("0"), QStringLiteral("/f")},
-                     env)
+                     env, TimeoutMs)
                  .exitCode,
              0);
-    QCOMPARE(runTool(QStringLiteral("wineserver"), {QStringLiteral("-w")}, env).exitCode, 0);
+    QCOMPARE(runTool(QStringLiteral("wineserver"), {QStringLiteral("-w")}, env, TimeoutMs).exitCode, 0);
 }
 
 void MsiTest::init()
@@ -212,14 +196,16 @@ void MsiTest::cleanup()
 {
     if (m_prefix.isEmpty())
         return;
-    runTool(QStringLiteral("wineserver"), {QStringLiteral("-k")}, wineEnvironment(m_prefix));
+    runTool(QStringLiteral("wineserver"), {QStringLiteral("-k")}, wineEnvironment(m_prefix), TimeoutMs);
     QDir(m_prefix).removeRecursively();
 }
 
 bool MsiTest::makeFreshPrefix()
 {
     m_prefix = m_prefixes.filePath(QString::fromLatin1(QTest::currentTestFunction()));
-    return runTool(QStringLiteral("cp"), {QStringLiteral("-a"), m_template, m_prefix}).exitCode == 0;
+    return runTool(QStringLiteral("cp"), {QStringLiteral("-a"), m_template, m_prefix},
+                   QProcessEnvironment::systemEnvironment(), TimeoutMs)
+               .exitCode == 0;
 }
 
 QProcessEnvironment MsiTest::wineEnvironment(const QString &prefix) const
@@ -233,12 +219,12 @@ QProcessEnvironment MsiTest::wineEnvironment(const QString &prefix) const
     return env;
 }
 
-ToolResult MsiTest::wine(const QStringList &arguments) const
+ToolRun MsiTest::wine(const QStringList &arguments) const
 {
-    return runTool(QStringLiteral("wine"), arguments, wineEnvironment(m_prefix));
+    return runTool(QStringLiteral("wine"), arguments, wineEnvironment(m_prefix), TimeoutMs);
 }
 
-ToolResult MsiTest::msiexec(const QString &action, const QString &package) const
+ToolRun MsiTest::msiexec(const QString &action, const QString &package) const
 {
     return wine({QStringLiteral("msiexec"), action, windowsPath(package), QStringLiteral("/qn")});
 }
@@ -289,8 +275,8 @@ QString MsiTest::productIconFile() const
 
 QString MsiTest::runValue() const
 {
-    const ToolResult query = wine({QStringLiteral("reg"), QStringLiteral("query"), RunKey,
-                                   QStringLiteral("/v"), QStringLiteral("Zentiq")});
+    const ToolRun query = wine({QStringLiteral("reg"), QStringLiteral("query"), RunKey, QStringLiteral("/v"),
+                                QStringLiteral("Zentiq")});
     static const QRegularExpression Value(QStringLiteral(R"(    Zentiq    REG_SZ    ([^\r\n]*))"));
     return query.exitCode == 0 ? Value.match(query.output).captured(1) : QString();
 }
