@@ -125,7 +125,10 @@ TfrmAbout::TfrmAbout(QWidget *owner, AboutServices services)
     Label5 = label(Panel4, "Label5", {48, 24, 158, 16}, MakerName);
     Label5->setFont(makerFont(13, false));
     Label5->adjustSize();
-    Label6 = label(Panel4, "Label6", {12, 140, 121, 17}, tr("Application Memory:"));
+    Label6 = label(Panel4, "Label6", {12, 140, 121, 17},
+                   //: The physical memory free for applications to use now, not the memory this
+                   //: program uses; the rows above give the total and the share in use.
+                   tr("Application Memory:"));
     lblFreeForApp = label(Panel4, "lblFreeForApp", {280, 140, 7, 17}, QStringLiteral("0"));
 
     BitBtn1->setFocus();

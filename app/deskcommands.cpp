@@ -58,8 +58,10 @@ void DeskCommands::setStartWithDesktop(bool on)
     try {
         programAutostart().setEnabled(on);
     } catch (const SettingsError &error) {
+        //: Follows the reason why turning "Start with the desktop" on or off failed: whether the
+        //: clock starts when the user logs in stays as it was.
         m_reportError(error.message() + QStringLiteral("\n\n") +
-                      tr("The desktop will start the clock as before."));
+                      tr("Starting with the desktop is unchanged."));
     }
 }
 

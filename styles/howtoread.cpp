@@ -74,9 +74,11 @@ QStringList readBcdColumns(const TimeOfDay &time)
 
 QStringList readBinaryRows(const TimeOfDay &time)
 {
+    // The hours need five lamps (up to 23), the minutes and seconds six (up to 59).
     return {HowToRead::tr("Style #2, plain binary: each row of small lamps is one number, the sum of its "
-                          "lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, "
-                          "minutes and seconds; the number at the end of a row is the same in decimal."),
+                          "lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; "
+                          "the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at "
+                          "the end of a row is the same in decimal."),
             plainLine(HowToRead::tr("Hours"), time.hour, 16),
             plainLine(HowToRead::tr("Minutes"), time.minute, 32),
             plainLine(HowToRead::tr("Seconds"), time.second, 32)};

@@ -107,8 +107,8 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
         <translation>Sekunden</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Stil 2, reine Binärzahlen: Jede Reihe kleiner Lampen zeigt eine Zahl, die Summe ihrer leuchtenden Lampen, die von links 32, 16, 8, 4, 2 und 1 wert sind. Die Reihen zeigen Stunden, Minuten und Sekunden; die Zahl am Ende einer Reihe ist derselbe Wert im Dezimalsystem.</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>Stil 2, reine Binärzahlen: Jede Reihe kleiner Lampen zeigt eine Zahl, die Summe ihrer leuchtenden Lampen. Die Stundenreihe hat fünf Lampen, die von links 16, 8, 4, 2 und 1 wert sind; die Minuten- und die Sekundenreihe haben je sechs, die 32, 16, 8, 4, 2 und 1 wert sind. Die Zahl am Ende einer Reihe ist derselbe Wert im Dezimalsystem.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -422,7 +422,8 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>Application Memory:</source>
-        <translation>Anwendungsspeicher:</translation>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
+        <translation>Für Anwendungen verfügbar:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -478,7 +479,8 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
         <translation>Die Uhr läuft weiter, aber diese Auswahl wird nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
         <translation>Ob die Uhr beim Anmelden startet, bleibt unverändert.</translation>
     </message>
     <message>

@@ -107,8 +107,8 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
         <translation>segundos</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Estilo 2, binario puro: cada fila de luces pequeñas es un número, la suma de sus luces encendidas, que valen 32, 16, 8, 4, 2 y 1 de izquierda a derecha. Las filas son las horas, los minutos y los segundos; el número al final de cada fila es el mismo en decimal.</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>Estilo 2, binario puro: cada fila de luces pequeñas es un número, la suma de sus luces encendidas. La fila de las horas tiene cinco luces, que valen 16, 8, 4, 2 y 1 de izquierda a derecha; las de los minutos y los segundos tienen seis, que valen 32, 16, 8, 4, 2 y 1. El número al final de cada fila es el mismo en decimal.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -422,7 +422,8 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
     <message>
         <source>Application Memory:</source>
-        <translation>Memoria de la aplicación:</translation>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
+        <translation>Memoria para aplicaciones:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -478,7 +479,8 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
         <translation>El reloj sigue funcionando, pero no se recordará esta elección.</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
         <translation>El inicio automático del reloj queda como estaba.</translation>
     </message>
     <message>

@@ -107,8 +107,8 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
         <translation>secondes</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Style n°&#x202f;2, binaire pur&#xa0;: chaque rangée de petites lampes donne un nombre, la somme de ses lampes allumées, qui valent 32, 16, 8, 4, 2 et 1 de gauche à droite. Les rangées sont les heures, les minutes et les secondes&#x202f;; le nombre au bout d&apos;une rangée est le même en décimal.</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>Style n°&#x202f;2, binaire pur&#xa0;: chaque rangée de petites lampes donne un nombre, la somme de ses lampes allumées. La rangée des heures compte cinq lampes, qui valent 16, 8, 4, 2 et 1 de gauche à droite&#x202f;; celles des minutes et des secondes en comptent six, qui valent 32, 16, 8, 4, 2 et 1. Le nombre au bout d&apos;une rangée est le même en décimal.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -422,7 +422,8 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     </message>
     <message>
         <source>Application Memory:</source>
-        <translation>Mémoire de l&apos;application&#xa0;:</translation>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
+        <translation>Mémoire pour les applications&#xa0;:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -478,7 +479,8 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
         <translation>L&apos;horloge continue de fonctionner, mais ce choix ne sera pas mémorisé.</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
         <translation>Le lancement à l&apos;ouverture de session reste inchangé.</translation>
     </message>
     <message>

@@ -95,7 +95,7 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
     </message>
     <message>
         <source>0 (none lit)</source>
-        <translation>0 (nessun bit acceso)</translation>
+        <translation>0 (nessuna accesa)</translation>
     </message>
     <message>
         <source>Style #1, decimal digits in binary: each column of round lamps is one digit of the time, the sum of its lit lamps, worth 8, 4, 2 and 1 from the top. From the left the columns are the tens and ones of the hours, minutes and seconds.</source>
@@ -117,8 +117,8 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
         <translation>dei secondi</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Stile 2, binario puro: ogni riga di lampadine piccole è un numero, dato dalla somma delle sue lampadine accese, che valgono 32, 16, 8, 4, 2 e 1 da sinistra a destra. Le righe sono le ore, i minuti e i secondi; il numero alla fine di ogni riga è lo stesso valore scritto in decimale.</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>Stile 2, binario puro: ogni riga di lampadine piccole è un numero, dato dalla somma delle sue lampadine accese. La riga delle ore ha cinque lampadine, che valgono 16, 8, 4, 2 e 1 da sinistra a destra; quelle dei minuti e dei secondi ne hanno sei, che valgono 32, 16, 8, 4, 2 e 1. Il numero alla fine di ogni riga è lo stesso valore scritto in decimale.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -139,7 +139,7 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
         <extracomment>Hour, Minute, AM and PM are words drawn on the panel, the same in every language.</extracomment>
-        <translation>Stile 4, formato a 12&#xa0;ore: le lampadine accanto a «Hour», che valgono 8, 4, 2 e 1 dall&apos;alto in basso, indicano l&apos;ora da 1 a 12; «AM» (prima di mezzogiorno) o «PM» (da mezzogiorno in poi) indica la metà della giornata. Le lampadine sopra «Minute» indicano i minuti e valgono da 32 a 1 da sinistra a destra. I secondi si contano a dozzine: le lampadine 4, 2 e 1 indicano quante dozzine sono trascorse e l&apos;anello accende una lampadina per ogni secondo oltre le dozzine.</translation>
+        <translation>Stile 4, formato a 12&#xa0;ore: le lampadine accanto a «Hour», che valgono 8, 4, 2 e 1 dall&apos;alto in basso, indicano l&apos;ora da 1 a 12; «AM» (prima di mezzogiorno) o «PM» (da mezzogiorno in poi) indica in quale metà della giornata ci si trova. Le lampadine sopra «Minute» indicano i minuti e valgono da 32 a 1 da sinistra a destra. I secondi si contano a dozzine: le lampadine 4, 2 e 1 indicano quante dozzine sono trascorse e l&apos;anello accende una lampadina per ogni secondo oltre le dozzine.</translation>
     </message>
     <message>
         <source>Hours: %1, %2</source>
@@ -414,7 +414,7 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
-        <translation>Memoria fisica usabile da Windows:</translation>
+        <translation>Memoria fisica per Windows:</translation>
     </message>
     <message>
         <source>Memory in Use:</source>
@@ -422,6 +422,7 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
     </message>
     <message>
         <source>Application Memory:</source>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
         <translation>Memoria per le applicazioni:</translation>
     </message>
     <message>
@@ -478,7 +479,8 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
         <translation>L&apos;orologio continua a funzionare, ma questa scelta non verrà memorizzata.</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
         <translation>L&apos;avvio automatico dell&apos;orologio all&apos;accesso resta invariato.</translation>
     </message>
     <message>

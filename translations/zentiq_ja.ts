@@ -117,8 +117,8 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
         <translation>秒</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>スタイル 2（通常の2進数）：小さなランプの各行が一つの数を表し、点灯しているランプの重みの合計がその数になります。重みは左から 32、16、8、4、2、1 です。各行は時、分、秒で、行末の数字は同じ値の10進数表記です。</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>スタイル 2（通常の2進数）：小さなランプの各行が一つの数を表し、点灯しているランプの重みの合計がその数になります。時の行には 5&#xa0;個のランプがあり、重みは左から 16、8、4、2、1 です。分と秒の行には 6&#xa0;個ずつあり、重みは 32、16、8、4、2、1 です。行末の数字は同じ値の10進数表記です。</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -421,6 +421,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>Application Memory:</source>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
         <translation>アプリで使用可能なメモリ：</translation>
     </message>
     <message>
@@ -477,7 +478,8 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
         <translation>時計は動作を続けますが、この選択は保存されません。</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
         <translation>ログイン時に起動するかどうかは、これまでと変わりません。</translation>
     </message>
     <message>

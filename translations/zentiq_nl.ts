@@ -117,8 +117,8 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
         <translation>seconden</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Stijl 2, gewoon binair: elke rij kleine lampjes geeft één getal weer, namelijk de som van de brandende lampjes, die van links naar rechts 32, 16, 8, 4, 2 en 1 waard zijn. De rijen geven de uren, minuten en seconden weer; het getal aan het eind van een rij is hetzelfde getal in het decimale stelsel.</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>Stijl 2, gewoon binair: elke rij kleine lampjes geeft één getal weer, namelijk de som van de brandende lampjes. De urenrij heeft vijf lampjes, die van links naar rechts 16, 8, 4, 2 en 1 waard zijn; de minuten- en de secondenrij hebben er elk zes, die 32, 16, 8, 4, 2 en 1 waard zijn. Het getal aan het eind van een rij is hetzelfde getal in het decimale stelsel.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -134,7 +134,7 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
     </message>
     <message>
         <source>Style #3, binary text: each field writes one number in eight binary digits, worth 128, 64, 32, 16, 8, 4, 2 and 1 from the left, a 1 counting its worth. The fields are the hours, minutes and seconds, each with its decimal value.</source>
-        <translation>Stijl 3, binaire tekst: elk veld schrijft één getal in acht binaire cijfers, die van links naar rechts 128, 64, 32, 16, 8, 4, 2 en 1 waard zijn; elke 1 telt met zijn waarde mee. De velden geven de uren, minuten en seconden weer, elk met de decimale waarde erbij.</translation>
+        <translation>Stijl 3, binaire tekst: elk veld toont één getal als acht binaire cijfers, die van links naar rechts 128, 64, 32, 16, 8, 4, 2 en 1 waard zijn; elke 1 telt met zijn waarde mee. De velden geven de uren, minuten en seconden weer, elk met de decimale waarde erbij.</translation>
     </message>
     <message>
         <source>Style #4, twelve hours: the lamps beside Hour give the hour from 1 to 12, worth 8, 4, 2 and 1 from the top, and AM or PM the half of the day. The lamps above Minute give the minutes, worth 32 to 1 from the left. The seconds count in twelves: the lamps 4, 2 and 1 tell how many twelves have passed, and the ring lights one lamp for every second beyond them.</source>
@@ -296,7 +296,7 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
     <message>
         <source>AM</source>
         <extracomment>A screen reader&apos;s name of the lamp drawn as the letters AM.</extracomment>
-        <translation>AM</translation>
+        <translation>AM (vóór het middaguur)</translation>
     </message>
     <message>
         <source>PM: from noon on</source>
@@ -305,7 +305,7 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
     <message>
         <source>PM</source>
         <extracomment>A screen reader&apos;s name of the lamp drawn as the letters PM.</extracomment>
-        <translation>PM</translation>
+        <translation>PM (vanaf het middaguur)</translation>
     </message>
 </context>
 <context>
@@ -422,6 +422,7 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
     </message>
     <message>
         <source>Application Memory:</source>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
         <translation>Geheugen voor toepassingen:</translation>
     </message>
     <message>
@@ -478,7 +479,8 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
         <translation>De klok blijft lopen, maar deze keuze wordt niet onthouden.</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
         <translation>Of de klok bij het aanmelden start, blijft zoals het was.</translation>
     </message>
     <message>

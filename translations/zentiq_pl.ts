@@ -117,8 +117,8 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
         <translation>sekund</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Styl 2, zwykły zapis binarny: każdy rząd małych lampek to jedna liczba, równa sumie zapalonych w nim lampek o wartościach 32, 16, 8, 4, 2 i 1 od lewej. Rzędy to godziny, minuty i sekundy; liczba na końcu rzędu to ta sama wartość w zapisie dziesiętnym.</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>Styl 2, zwykły zapis binarny: każdy rząd małych lampek to jedna liczba, równa sumie zapalonych w nim lampek. Rząd godzin ma pięć lampek o wartościach 16, 8, 4, 2 i 1 od lewej, a rzędy minut i sekund mają po sześć lampek o wartościach 32, 16, 8, 4, 2 i 1. Liczba na końcu rzędu to ta sama wartość w zapisie dziesiętnym.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -415,7 +415,7 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
-        <translation>Pamięć fizyczna dla Windows:</translation>
+        <translation>Pamięć fizyczna dla systemu Windows:</translation>
     </message>
     <message>
         <source>Memory in Use:</source>
@@ -423,7 +423,8 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     </message>
     <message>
         <source>Application Memory:</source>
-        <translation>Pamięć aplikacji:</translation>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
+        <translation>Pamięć dla aplikacji:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -479,8 +480,9 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
         <translation>Zegar działa dalej, ale ten wybór nie zostanie zapamiętany.</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
-        <translation>Środowisko pulpitu będzie uruchamiać zegar tak jak dotąd.</translation>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
+        <translation>Automatyczne uruchamianie zegara pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>About</source>

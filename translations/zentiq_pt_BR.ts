@@ -52,7 +52,7 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>DISPLAY não está definida</translation>
+        <translation>a variável DISPLAY não está definida</translation>
     </message>
     <message>
         <source>the X display &quot;%1&quot; cannot be reached</source>
@@ -60,7 +60,7 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
-        <translation>XDG_RUNTIME_DIR não está definida</translation>
+        <translation>a variável XDG_RUNTIME_DIR não está definida</translation>
     </message>
     <message>
         <source>the Wayland display &quot;%1&quot; cannot be reached</source>
@@ -69,7 +69,7 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
     <message>
         <source>%1: no display found (%2); run it from a desktop session, or with DISPLAY set to a running X display</source>
         <extracomment>%1 is the program&apos;s name, %2 the reasons, as &quot;DISPLAY is not set&quot;.</extracomment>
-        <translation>%1: nenhum display encontrado (%2); execute-o a partir de uma sessão da área de trabalho ou com DISPLAY definida para um display X em execução</translation>
+        <translation>%1: nenhum display encontrado (%2); execute-o a partir de uma sessão da área de trabalho ou com a variável DISPLAY apontando para um display X em execução</translation>
     </message>
     <message>
         <source>; </source>
@@ -117,8 +117,8 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
         <translation>dos segundos</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Estilo 2, binário puro: cada linha de lâmpadas pequenas é um número, a soma das suas lâmpadas acesas, que valem 32, 16, 8, 4, 2 e 1 da esquerda para a direita. As linhas são as horas, os minutos e os segundos; o número no fim de cada linha é o mesmo valor em decimal.</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>Estilo 2, binário puro: cada linha de lâmpadas pequenas é um número, a soma das suas lâmpadas acesas. A linha das horas tem cinco lâmpadas, que valem 16, 8, 4, 2 e 1 da esquerda para a direita; as dos minutos e dos segundos têm seis, que valem 32, 16, 8, 4, 2 e 1. O número no fim de cada linha é o mesmo valor em decimal.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -149,8 +149,8 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
         <source>Seconds: twelves %1, so %2 × 12 = %3; ring: %n lit; %3 + %n = %4</source>
         <extracomment>%n is the number of lit ring lamps, 0 to 12.</extracomment>
         <translation>
-            <numerusform>Segundos: dúzias %1, portanto %2 × 12 = %3; anel: %n&#xa0;lâmpada acesa; %3 + %n = %4</numerusform>
-            <numerusform>Segundos: dúzias %1, portanto %2 × 12 = %3; anel: %n&#xa0;lâmpadas acesas; %3 + %n = %4</numerusform>
+            <numerusform>Segundos: dúzias %1, portanto %2 × 12 = %3; lâmpadas acesas no anel: %n; %3 + %n = %4</numerusform>
+            <numerusform>Segundos: dúzias %1, portanto %2 × 12 = %3; lâmpadas acesas no anel: %n; %3 + %n = %4</numerusform>
         </translation>
     </message>
     <message>
@@ -296,7 +296,7 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
     <message>
         <source>AM</source>
         <extracomment>A screen reader&apos;s name of the lamp drawn as the letters AM.</extracomment>
-        <translation>AM</translation>
+        <translation>AM (antes do meio-dia)</translation>
     </message>
     <message>
         <source>PM: from noon on</source>
@@ -305,7 +305,7 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
     <message>
         <source>PM</source>
         <extracomment>A screen reader&apos;s name of the lamp drawn as the letters PM.</extracomment>
-        <translation>PM</translation>
+        <translation>PM (a partir do meio-dia)</translation>
     </message>
 </context>
 <context>
@@ -422,7 +422,8 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
     </message>
     <message>
         <source>Application Memory:</source>
-        <translation>Memória do aplicativo:</translation>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
+        <translation>Memória para aplicativos:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -455,7 +456,7 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
     </message>
     <message>
         <source>This desktop does not let a program keep its window on top.</source>
-        <translation>Esta área de trabalho não permite que um programa mantenha a sua janela sempre visível.</translation>
+        <translation>Este ambiente gráfico não permite que um programa mantenha a sua janela sempre visível.</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
@@ -478,8 +479,9 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
         <translation>O relógio continua funcionando, mas esta escolha não será salva.</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
-        <translation>A área de trabalho iniciará o relógio como antes.</translation>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
+        <translation>O início automático do relógio continua como estava.</translation>
     </message>
     <message>
         <source>About</source>
@@ -507,7 +509,7 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
     </message>
     <message>
         <source>This desktop has no notification area.</source>
-        <translation>Esta área de trabalho não tem área de notificação.</translation>
+        <translation>Este ambiente gráfico não tem área de notificação.</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -117,8 +117,8 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
         <translation>секунд</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>Стиль 2, простой двоичный код: каждый ряд маленьких ламп&#xa0;— одно число, сумма весов его горящих ламп (32, 16, 8, 4, 2 и 1 слева направо). Ряды показывают часы, минуты и секунды; число в конце ряда&#xa0;— то же значение в десятичном виде.</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>Стиль 2, простой двоичный код: каждый ряд маленьких ламп&#xa0;— одно число, сумма весов его горящих ламп. В ряду часов пять ламп с весами 16, 8, 4, 2 и 1 слева направо, в рядах минут и секунд&#xa0;— по шесть, с весами 32, 16, 8, 4, 2 и 1. Число в конце ряда&#xa0;— то же значение в десятичном виде.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -423,6 +423,7 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
     <message>
         <source>Application Memory:</source>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
         <translation>Память для приложений:</translation>
     </message>
     <message>
@@ -479,7 +480,8 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
         <translation>Часы продолжают работать, но этот выбор не будет сохранён.</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
         <translation>Запуск часов при входе в систему останется прежним.</translation>
     </message>
     <message>

@@ -117,8 +117,8 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
         <translation>秒</translation>
     </message>
     <message>
-        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps, worth 32, 16, 8, 4, 2 and 1 from the left. The rows are the hours, minutes and seconds; the number at the end of a row is the same in decimal.</source>
-        <translation>样式 2，纯二进制：每行小灯表示一个数，即该行亮灯所代表数值之和，各灯自左至右依次代表 32、16、8、4、2、1。各行依次是小时、分钟和秒；行末的数字是同一数值的十进制形式。</translation>
+        <source>Style #2, plain binary: each row of small lamps is one number, the sum of its lit lamps. The hours row has five lamps, worth 16, 8, 4, 2 and 1 from the left; the minutes and seconds rows have six, worth 32, 16, 8, 4, 2 and 1. The number at the end of a row is the same in decimal.</source>
+        <translation>样式 2，纯二进制：每行小灯表示一个数，即该行亮灯所代表数值之和。小时行有五盏灯，自左至右依次代表 16、8、4、2、1；分钟行和秒行各有六盏灯，依次代表 32、16、8、4、2、1。行末的数字是同一数值的十进制形式。</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -421,7 +421,8 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
     </message>
     <message>
         <source>Application Memory:</source>
-        <translation>应用程序内存：</translation>
+        <extracomment>The physical memory free for applications to use now, not the memory this program uses; the rows above give the total and the share in use.</extracomment>
+        <translation>应用程序可用内存：</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -477,7 +478,8 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
         <translation>时钟会继续运行，但不会记住此选择。</translation>
     </message>
     <message>
-        <source>The desktop will start the clock as before.</source>
+        <source>Starting with the desktop is unchanged.</source>
+        <extracomment>Follows the reason why turning &quot;Start with the desktop&quot; on or off failed: whether the clock starts when the user logs in stays as it was.</extracomment>
         <translation>登录时是否由桌面环境启动时钟，仍与之前相同。</translation>
     </message>
     <message>
@@ -577,7 +579,7 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
     </message>
     <message>
         <source>Could not create directory &quot;%1&quot;</source>
-        <translation>无法创建目录“%1”</translation>
+        <translation>无法创建文件夹“%1”</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
