@@ -16,9 +16,8 @@ constexpr int LampChroma = 16;
 // Likewise for the largest channel: the faint noise and glow of a dark background stay as drawn.
 constexpr int BackgroundValue = 24;
 constexpr int LampValue = 48;
-// CIELAB lightness runs from black at 0 to white at 100; a colour too close to the unlit lamp
-// moves by single units of it.
-constexpr int White = 100;
+// CIELAB lightness runs from black at 0 to white at 100.
+constexpr double White = 100.0;
 
 float ramp(int value, int from, int to)
 {
@@ -42,6 +41,13 @@ double linearChannel(int channel)
 {
     const double value = channel / 255.0;
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+// The relative luminance of an sRGB colour, CIE Y: 0 for black, 1 for white.
+double relativeLuminance(QRgb rgb)
+{
+    return 0.2126 * linearChannel(qRed(rgb)) + 0.7152 * linearChannel(qGreen(rgb)) +
+           0.0722 * linearChannel(qBlue(rgb));
 }
 
 int encodedChannel(double linear)
@@ -84,6 +90,20 @@ QRgb toRgb(const Lab &lab)
     }
     const auto shown = [y, share](double channel) { return encodedChannel(y + share * (channel - y)); };
     return qRgb(shown(linear[0]), shown(linear[1]), shown(linear[2]));
+}
+
+// A colour too dark (or too light) to read as lit moves in HSL lightness, in as many steps as a
+// colour dialog has: so it keeps the hue and saturation that the user picked it by, where CIELAB's
+// hue would turn a lightened blue towards violet.
+constexpr int LightnessSteps = 255;
+
+QRgb withLightness(const QColor &colour, int lightness)
+{
+    float hue = 0;
+    float saturation = 0;
+    float unused = 0;
+    colour.getHslF(&hue, &saturation, &unused);
+    return QColor::fromHslF(hue, saturation, float(lightness) / LightnessSteps).rgb();
 }
 
 double distance(const Lab &p, const Lab &q)
@@ -235,13 +255,60 @@ Lab DesignedLamp::borderColour() const
     return mean.mean();
 }
 
-} // namespace
-
-double relativeLuminance(QRgb rgb)
+// A designed lit lamp against its unlit picture: how far a colour for the lamp clears the marks of
+// lampcolour.h.
+class LitReading
 {
-    return 0.2126 * linearChannel(qRed(rgb)) + 0.7152 * linearChannel(qGreen(rgb)) +
-           0.0722 * linearChannel(qBlue(rgb));
-}
+public:
+    LitReading(const QImage &designedOn, const QImage &designedOff)
+        : m_lamp(designedOn), m_unlit(m_lamp.meanColour(designedOff)),
+          m_side(m_lamp.meanColour(designedOn).lightness >= m_unlit.lightness ? 1.0 : -1.0)
+    {
+    }
+
+    // +1 where the design lights its lamp lighter than the unlit one, -1 where darker.
+    double side() const { return m_side; }
+
+    // How far the lamp in that colour clears the nearer of the two marks, the lightness margin on
+    // the design's side and the distinguishable distance; negative where it falls short.
+    double clearance(QRgb colour) const
+    {
+        const Lab lit = litColour(colour);
+        return std::min(lightnessClearance(lit), m_lamp.distinction(lit, m_unlit) - DistinguishableDistance);
+    }
+
+    // The lightness (withLightness) from which on, towards the design's side, the lamp in the
+    // colour's hue and saturation reads as lit; the last one there, should none. The lamp's
+    // lightness rises with the colour's, so halving the range finds it.
+    int leastLightnessReadAsLit(const QColor &colour) const
+    {
+        // Steps from the far end of the wrong side: reading as lit never stops along them.
+        const auto lightnessAt = [this](int steps) { return m_side > 0 ? steps : LightnessSteps - steps; };
+        int tooFew = -1;
+        int enough = LightnessSteps;
+        while (enough - tooFew > 1) {
+            const int middle = (tooFew + enough) / 2;
+            if (lightnessClearance(litColour(withLightness(colour, lightnessAt(middle)))) >= 0.0)
+                enough = middle;
+            else
+                tooFew = middle;
+        }
+        return lightnessAt(enough);
+    }
+
+private:
+    Lab litColour(QRgb colour) const { return m_lamp.meanColour(m_lamp.recoloured(toLab(colour))); }
+    double lightnessClearance(const Lab &lit) const
+    {
+        return m_side * (lit.lightness - m_unlit.lightness) - LitLightnessMargin;
+    }
+
+    DesignedLamp m_lamp;
+    Lab m_unlit;
+    double m_side;
+};
+
+} // namespace
 
 double lampDistinction(const QImage &designedOn, const QImage &designedOff, const QImage &shownOn)
 {
@@ -249,37 +316,42 @@ double lampDistinction(const QImage &designedOn, const QImage &designedOff, cons
     return lamp.distinction(lamp.meanColour(shownOn), lamp.meanColour(designedOff));
 }
 
+double litLightnessLead(const QImage &designedOn, const QImage &designedOff, const QImage &shownOn)
+{
+    const DesignedLamp lamp(designedOn);
+    return lamp.meanColour(shownOn).lightness - lamp.meanColour(designedOff).lightness;
+}
+
 QColor distinguishableLampColour(const QImage &designedOn, const QImage &designedOff, const QColor &chosen)
 {
     if (!chosen.isValid())
         return chosen;
-    const DesignedLamp lamp(designedOn);
-    const Lab unlit = lamp.meanColour(designedOff);
-    const auto distinctionOf = [&](QRgb colour) {
-        return lamp.distinction(lamp.meanColour(lamp.recoloured(toLab(colour))), unlit);
-    };
-    double largest = distinctionOf(chosen.rgb());
-    if (largest >= DistinguishableDistance)
+    const LitReading reading(designedOn, designedOff);
+    double best = reading.clearance(chosen.rgb());
+    if (best >= 0.0)
         return chosen;
-    QColor mostDistinct = chosen;
+    // The lamp reads as lit from one lightness on, towards the design's side: lighter on a dark
+    // panel. Nothing short of it can do, so the search passes over those without drawing them.
+    const int readsFrom = reading.leastLightnessReadAsLit(chosen);
+    const auto shortOfLit = [&](int lightness) { return reading.side() * (lightness - readsFrom) < 0; };
+    QColor nearest = chosen;
     // Of two equal shifts, the lighter comes first.
-    const Lab wanted = toLab(chosen.rgb());
-    const int start = qRound(wanted.lightness);
-    for (int shift = 1; shift <= White; ++shift) {
+    const int start = qRound(chosen.toHsl().lightnessF() * LightnessSteps);
+    for (int shift = 1; shift <= LightnessSteps; ++shift) {
         for (const int lightness : {start + shift, start - shift}) {
-            if (lightness < 0 || lightness > White)
+            if (lightness < 0 || lightness > LightnessSteps || shortOfLit(lightness))
                 continue;
-            const QRgb candidate = toRgb({double(lightness), wanted.a, wanted.b});
-            const double distinction = distinctionOf(candidate);
-            if (distinction >= DistinguishableDistance)
+            const QRgb candidate = withLightness(chosen, lightness);
+            const double cleared = reading.clearance(candidate);
+            if (cleared >= 0.0)
                 return QColor(candidate);
-            if (distinction > largest) {
-                largest = distinction;
-                mostDistinct = QColor(candidate);
+            if (cleared > best) {
+                best = cleared;
+                nearest = QColor(candidate);
             }
         }
     }
-    return mostDistinct;
+    return nearest;
 }
 
 QImage recolouredLamp(const QImage &designedOn, const QColor &colour)

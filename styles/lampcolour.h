@@ -22,17 +22,29 @@
 // designed lamp lies beyond 60.
 inline constexpr double DistinguishableDistance = 20.0;
 
-// The relative luminance of an sRGB colour: 0 for black, 1 for white, as contrast ratios (WCAG)
-// compare them.
-double relativeLuminance(QRgb rgb);
+// A lit lamp reads as lit when the mean CIELAB lightness (L*, black 0 to white 100) of its lamp's
+// pixels lies at least this far from that of the same pixels unlit, on the side its design puts
+// it: lighter where the unlit lamps are dark (styles 1 and 4, the notification icon), darker in
+// style 2, whose dark dot sits on a tile paler when unlit. A colour merely distinguishable can
+// read the wrong way round: a black lamp beside mid-grey unlit ones reads as the unlit one. The
+// designed lamps lie 8.5 (style 4's ring lamps) to 30 (the icon) lighter, style 2's dot 25
+// darker; this is the least of them to a whole unit, so every design reads as lit.
+inline constexpr double LitLightnessMargin = 8.0;
 
 // The smaller of those two distances for shownOn, the lit picture as drawn (as designed or
 // recoloured), measured over the lamp of designedOn.
 double lampDistinction(const QImage &designedOn, const QImage &designedOff, const QImage &shownOn);
 
-// The colour to draw the lamp of designedOn in for the chosen one: the chosen colour where that is
-// distinguishable from designedOff, else the colour of its hue and chroma at the nearest CIELAB
-// lightness that is (the most distinct one, should none be). Invalid stays invalid: as designed.
+// How far the mean L* of shownOn's pixels lies above that of designedOff's, both measured over
+// the lamp of designedOn; negative where shownOn is the darker.
+double litLightnessLead(const QImage &designedOn, const QImage &designedOff, const QImage &shownOn);
+
+// The colour to draw the lamp of designedOn in for the chosen one, so that it reads as lit
+// against designedOff and is distinguishable from it: the chosen colour where it is, else the
+// chosen hue and saturation (HSL) at the nearest lightness that is, which lies lighter for a
+// colour too dark to read as lit on a dark panel (the one that comes nearest, should none be).
+// Every lamp of the window and the notification icon takes its colour from here. Invalid stays
+// invalid: as designed.
 QColor distinguishableLampColour(const QImage &designedOn, const QImage &designedOff, const QColor &chosen);
 
 // designedOn with its lamp in the colour, at the picture's own resolution; an invalid colour

@@ -20,10 +20,6 @@ constexpr QColor Rim{0xa8, 0xa8, 0xb0};
 constexpr QColor Plate{0x1a, 0x1a, 0x1e};
 constexpr QColor Unlit{0x3c, 0x3c, 0x44};
 
-// A lit lamp must stand out from an unlit one by this luminance contrast (WCAG ratio), also for
-// readers who tell colours apart poorly; the designed red reaches about 3.
-constexpr double MinLitContrast = 2.5;
-
 struct Layout
 {
     int rim;
@@ -68,38 +64,22 @@ QRect cellRect(const Layout &layout, int column, int row)
     return {x, y, layout.cellWidth, layout.cellHeight};
 }
 
-bool standsOutFromUnlit(const QColor &lit)
+// One lamp on the plate: the picture the lit colour is judged in, as the window's lamps are.
+QImage lampOnPlate(const QColor &lamp)
 {
-    static const double unlitLuminance = relativeLuminance(Unlit.rgb());
-    return (relativeLuminance(lit.rgb()) + 0.05) / (unlitLuminance + 0.05) >= MinLitContrast;
+    QImage picture(3, 3, QImage::Format_ARGB32);
+    picture.fill(Plate);
+    picture.setPixelColor(1, 1, lamp);
+    return picture;
 }
 
-// The plate and unlit lamps are dark, so only a lighter colour can stand out: the lightness is
-// raised to the least that does, keeping hue and saturation. Luminance rises with HSL lightness,
-// so a bisection finds it; each candidate is judged as the 8-bit colour the picture holds.
+// The lit colour opaque, made to read as lit against an unlit lamp by the same rule as the
+// window's lamps, so that the icon and the window agree.
 QColor shownLitColour(const QColor &lit)
 {
-    QColor opaque = lit.toRgb();
-    opaque.setAlpha(255);
-    if (standsOutFromUnlit(opaque))
-        return opaque;
-    float hue = 0;
-    float saturation = 0;
-    float lightness = 0;
-    opaque.getHslF(&hue, &saturation, &lightness);
-    const auto withLightness = [&](float candidate) {
-        return QColor(QColor::fromHslF(hue, saturation, candidate).rgb());
-    };
-    float tooDark = lightness;
-    float enough = 1; // white
-    for (int step = 0; step < 16; ++step) {
-        const float middle = (tooDark + enough) / 2;
-        if (standsOutFromUnlit(withLightness(middle)))
-            enough = middle;
-        else
-            tooDark = middle;
-    }
-    return withLightness(enough);
+    static const QImage designedOn = lampOnPlate(DesignedTrayLit);
+    static const QImage designedOff = lampOnPlate(Unlit);
+    return distinguishableLampColour(designedOn, designedOff, QColor(lit.rgb()));
 }
 
 // The picture of those cells, the lit ones in a colour that already stands out.

@@ -28,7 +28,7 @@ TrayIconCells trayIconCells(int hour, int minute);
 QRect trayIconCellRect(int column, int row, int pixels);
 
 // One picture at exactly that many pixels square. The lit colour is drawn opaque, and lighter
-// where it would hardly stand out from an unlit lamp.
+// where it would not read as lit beside an unlit lamp (distinguishableLampColour in lampcolour.h).
 QImage drawTrayIcon(int hour, int minute, int pixels, const QColor &lit);
 
 // All the sizes a notification area may ask for, each drawn at its size.

@@ -1,13 +1,17 @@
 // Lit lamps in a colour the user picks: the panels of styles 1, 2 and 4 recolour their lit lamps
 // and nothing else, at once and at both resolutions; the recoloured lamps keep their shading and
-// highlight, stay distinguishable from the unlit ones, and an invalid colour gives the design back.
+// highlight, stay distinguishable from the unlit ones and read as lit, as the notification icon's
+// do, and an invalid colour gives the design back.
 
+#include "app/clockmenus.h"
 #include "app/digitaleuhrform.h"
 #include "assets/pictures.h"
 #include "styles/lampcolour.h"
 #include "styles/panel.h"
+#include "styles/trayicon.h"
 #include "tests/styles/paneltesting.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 #include <QTime>
@@ -140,16 +144,50 @@ struct LitPicture
     const char *off;
     int hue;            // of the designed lamp
     bool paleHighlight; // the design's lightest lamp pixel, a highlight or glow, paler than its body
+    // Lit lighter than unlit: lamps on a dark panel. Style 2's dot is darker than the pale unlit
+    // tile; its lit tile, never recoloured, tells lit from unlit.
+    bool lighterWhenLit;
+    const char *panel;
+    const char *litLamp; // a lamp of the panel that shows the picture at 13:05:14
 };
 
 const LitPicture LitPictures[] = {
-    {"style 1 lamp", ":/style1/imgLEDOn.bmp", ":/style1/imgLEDOff.bmp", 0, true},
-    {"style 2 dot", ":/style2/imgOn.bmp", ":/style2/imgOff.bmp", 120, false},
-    {"style 4 lamp", ":/style4/imgSys4FlatLEDOn.bmp", ":/style4/imgSys4FlatLEDOff.bmp", 0, true},
-    {"style 4 twelves lamp", ":/style4/imgSys4FlatTLEDOn.bmp", ":/style4/imgSys4FlatTLEDOff.bmp", 0, true},
+    {"style 1 lamp", ":/style1/imgLEDOn.bmp", ":/style1/imgLEDOff.bmp", 0, true, true, "pnlSystem1Client",
+     "rbtSecond24"},
+    {"style 2 dot", ":/style2/imgOn.bmp", ":/style2/imgOff.bmp", 120, false, false, "pnlSystem2Client",
+     "sbtSecond4"},
+    {"style 4 lamp", ":/style4/imgSys4FlatLEDOn.bmp", ":/style4/imgSys4FlatLEDOff.bmp", 0, true, true,
+     "pnlSystem4Client", "sbtSys4Minute4"},
+    {"style 4 twelves lamp", ":/style4/imgSys4FlatTLEDOn.bmp", ":/style4/imgSys4FlatTLEDOff.bmp", 0, true,
+     true, "pnlSystem4Client", "sbtSys4Second1"},
     {"style 4 ring lamp", ":/style4/imgSys4FlatSmallLEDOn.bmp", ":/style4/imgSys4FlatSmallLEDOff.bmp", 0,
-     true},
+     true, true, "pnlSystem4Client", "sbtSys4Second01"},
 };
+
+// The lightness by which a lit lamp leads its unlit one, taken the way its design lights it: above
+// for lamps lit lighter, below for style 2's dot.
+double leadAsDesigned(double lead, bool lighterWhenLit)
+{
+    return lighterWhenLit ? lead : -lead;
+}
+
+// A lit lamp as designed and as shown, and the unlit lamp, at one resolution.
+struct LampShown
+{
+    QString resolution;
+    QImage designedOn;
+    QImage designedOff;
+    QImage shownOn;
+};
+
+// One lamp of the notification icon with the plate around it: the 1 of the tens of hours, lit at
+// 12:34 and dark at 00:00.
+QImage iconLamp(int hour, int minute, const QColor &lit)
+{
+    constexpr int Pixels = 32;
+    const QRect lamp = trayIconCellRect(0, 0, Pixels).marginsAdded(QMargins(1, 1, 1, 1));
+    return drawTrayIcon(hour, minute, Pixels, lit).copy(lamp).convertToFormat(QImage::Format_ARGB32);
+}
 
 // Counts the paint events one widget receives.
 class PaintWatch : public QObject
@@ -188,6 +226,8 @@ private slots:
     void onlyTheLampChanges();
     void distinguishableFromUnlit_data();
     void distinguishableFromUnlit();
+    void litReadsAsLit_data();
+    void litReadsAsLit();
     void shadingKept_data();
     void shadingKept();
 };
@@ -312,23 +352,10 @@ void LampColourTest::doubleDensityGlyph_data()
     QTest::addColumn<QString>("lamp");
     QTest::addColumn<QString>("picture"); // the design-size picture's resource
 
-    // All lit at 13:05:14.
-
-    QTest::newRow("style 1") << "pnlSystem1Client"
-                             << "rbtSecond24"
-                             << ":/style1/imgLEDOn.bmp";
-    QTest::newRow("style 2") << "pnlSystem2Client"
-                             << "sbtSecond4"
-                             << ":/style2/imgOn.bmp";
-    QTest::newRow("style 4 minute") << "pnlSystem4Client"
-                                    << "sbtSys4Minute4"
-                                    << ":/style4/imgSys4FlatLEDOn.bmp";
-    QTest::newRow("style 4 twelves") << "pnlSystem4Client"
-                                     << "sbtSys4Second1"
-                                     << ":/style4/imgSys4FlatTLEDOn.bmp";
-    QTest::newRow("style 4 ring") << "pnlSystem4Client"
-                                  << "sbtSys4Second01"
-                                  << ":/style4/imgSys4FlatSmallLEDOn.bmp";
+    for (const LitPicture &picture : LitPictures) {
+        QTest::newRow(picture.tag) << QString::fromLatin1(picture.panel)
+                                   << QString::fromLatin1(picture.litLamp) << QString::fromLatin1(picture.on);
+    }
 }
 
 void LampColourTest::doubleDensityGlyph()
@@ -396,6 +423,7 @@ void LampColourTest::distinguishableFromUnlit_data()
 {
     QTest::addColumn<QString>("on");
     QTest::addColumn<QString>("off");
+    QTest::addColumn<bool>("lighterWhenLit");
     QTest::addColumn<QColor>("colour");
     // The unlit lamp's own colour, too close to it by its nature.
     QTest::addColumn<bool>("unlitColour");
@@ -404,7 +432,8 @@ void LampColourTest::distinguishableFromUnlit_data()
         const QString on = QLatin1String(picture.on);
         const QString off = QLatin1String(picture.off);
         const auto row = [&](const char *colourTag, const QColor &colour, bool unlit = false) {
-            QTest::addRow("%s, %s", picture.tag, colourTag) << on << off << colour << unlit;
+            QTest::addRow("%s, %s", picture.tag, colourTag)
+                << on << off << picture.lighterWhenLit << colour << unlit;
         };
         row("black", Qt::black);
         row("white", Qt::white);
@@ -412,39 +441,130 @@ void LampColourTest::distinguishableFromUnlit_data()
         row("mid grey", QColor(0x80, 0x80, 0x80));
         row("green", Green);
         row("navy", QColor(0x00, 0x00, 0x80));
+        for (const NamedLampColour &named : NamedLampColours)
+            row(qPrintable(QStringLiteral("menu's %1").arg(QLatin1String(named.name))), QColor(named.rgb));
     }
 }
 
+// The colour shown for the chosen one: the chosen colour where it reads as lit and is
+// distinguishable, else one that does and is, in the chosen colour's hue, moved in lightness just
+// far enough; lighter where a lamp on a dark panel was too dark to read as lit.
 void LampColourTest::distinguishableFromUnlit()
 {
     QFETCH(QString, on);
     QFETCH(QString, off);
+    QFETCH(bool, lighterWhenLit);
     QFETCH(QColor, colour);
     QFETCH(bool, unlitColour);
 
     const QImage lit = designPicture(on);
     const QImage unlit = designPicture(off);
-    QVERIFY(lampDistinction(lit, unlit, lit) >= DistinguishableDistance); // the design itself
-    const double asChosen = lampDistinction(lit, unlit, recolouredLamp(lit, colour));
+    // The design itself reads as lit: the margin is no stricter than the design.
+    QVERIFY(lampDistinction(lit, unlit, lit) >= DistinguishableDistance);
+    QVERIFY(leadAsDesigned(litLightnessLead(lit, unlit, lit), lighterWhenLit) >= LitLightnessMargin);
+    const QImage chosen = recolouredLamp(lit, colour);
+    const double distinctAsChosen = lampDistinction(lit, unlit, chosen);
+    const double leadAsChosen = leadAsDesigned(litLightnessLead(lit, unlit, chosen), lighterWhenLit);
     if (unlitColour)
-        QVERIFY2(asChosen < DistinguishableDistance, qPrintable(QString::number(asChosen)));
+        QVERIFY2(distinctAsChosen < DistinguishableDistance, qPrintable(QString::number(distinctAsChosen)));
 
     const QColor shown = distinguishableLampColour(lit, unlit, colour);
-    const double distinction = lampDistinction(lit, unlit, recolouredLamp(lit, shown));
-    QVERIFY2(distinction >= DistinguishableDistance,
-             qPrintable(shown.name() + QLatin1Char(' ') + QString::number(distinction)));
-    if (asChosen >= DistinguishableDistance) {
+    const QImage drawn = recolouredLamp(lit, shown);
+    const double distinction = lampDistinction(lit, unlit, drawn);
+    const double lead = leadAsDesigned(litLightnessLead(lit, unlit, drawn), lighterWhenLit);
+    const QString figures = QStringLiteral("%1 as %2: distinction %3, lightness lead %4")
+                                .arg(colour.name(), shown.name())
+                                .arg(distinction)
+                                .arg(lead);
+    QVERIFY2(distinction >= DistinguishableDistance, qPrintable(figures));
+    QVERIFY2(lead >= LitLightnessMargin, qPrintable(figures));
+    if (distinctAsChosen >= DistinguishableDistance && leadAsChosen >= LitLightnessMargin) {
         QCOMPARE(shown, colour);
         return;
     }
-    // Only the lightness moves, and just far enough.
-    QVERIFY2(distinction < DistinguishableDistance + 3, qPrintable(QString::number(distinction)));
+    // Only the lightness moves, and just far enough for the nearer of the two marks.
+    QVERIFY2(std::min(distinction - DistinguishableDistance, lead - LitLightnessMargin) < 3,
+             qPrintable(figures));
+    if (leadAsChosen < LitLightnessMargin)
+        QVERIFY2(lead > leadAsChosen, qPrintable(figures));
     constexpr int Grey = 2;      // of 255, rounding
     constexpr int Coloured = 64; // saturation enough to keep a hue through any lightness
     if (colour.hsvSaturation() <= Grey)
         QVERIFY2(shown.hsvSaturation() <= Grey, qPrintable(shown.name()));
     else if (colour.hsvSaturation() >= Coloured)
-        QVERIFY2(std::abs(shown.hsvHue() - colour.hsvHue()) <= 10, qPrintable(shown.name()));
+        QVERIFY2(hueApart(shown.hsvHue(), colour.hsvHue()) <= 10, qPrintable(shown.name()));
+}
+
+void LampColourTest::litReadsAsLit_data()
+{
+    QTest::addColumn<QString>("panel"); // empty for the notification icon
+    QTest::addColumn<QString>("lamp");
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<QString>("off");
+    QTest::addColumn<bool>("lighterWhenLit");
+    QTest::addColumn<QColor>("colour");
+
+    // Black and near-black, a dark purple, dark and mid grey, pure blue, white.
+    const QRgb colours[] = {0x000000, 0x101010, 0x200030, 0x505050, 0x808080, 0x0000ff, 0xffffff};
+    for (const QRgb rgb : colours) {
+        const QColor colour(rgb);
+        for (const LitPicture &picture : LitPictures) {
+            QTest::addRow("%s, %s", picture.tag, qPrintable(colour.name()))
+                << QString::fromLatin1(picture.panel) << QString::fromLatin1(picture.litLamp)
+                << QString::fromLatin1(picture.on) << QString::fromLatin1(picture.off)
+                << picture.lighterWhenLit << colour;
+        }
+        QTest::addRow("notification icon, %s", qPrintable(colour.name()))
+            << QString() << QString() << QString() << QString() << true << colour;
+    }
+}
+
+// The lit lamps as the window and the notification icon draw them in the chosen colour read as lit:
+// their lightness leads the unlit lamps' by the margin, on the side the design lights them, at
+// both resolutions, and they are distinguishable.
+void LampColourTest::litReadsAsLit()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, lamp);
+    QFETCH(QString, on);
+    QFETCH(QString, off);
+    QFETCH(bool, lighterWhenLit);
+    QFETCH(QColor, colour);
+
+    QList<LampShown> shown;
+    ClockWindowFixture fixture;
+    if (panel.isEmpty()) {
+        shown.append({QStringLiteral("icon"), iconLamp(12, 34, DesignedTrayLit),
+                      iconLamp(0, 0, DesignedTrayLit), iconLamp(12, 34, colour)});
+    } else {
+        REQUIRE_CHILD(clockPanel, StylePanel, &fixture.window(), panel);
+        REQUIRE_CHILD(button, LampButton, clockPanel, lamp);
+        fixture.tickAt(13, 5, 14);
+        clockPanel->setLampColour(colour);
+        QCOMPARE(shownPicture(clockPanel, lamp), QFileInfo(on).completeBaseName());
+        for (const int scale : {1, 2}) {
+            const auto pixels = [](const QImage &image) {
+                QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+                argb.setDevicePixelRatio(1.0);
+                return argb;
+            };
+            shown.append({QStringLiteral("scale %1").arg(scale), pixels(readPictureAtScale(on, scale)),
+                          pixels(readPictureAtScale(off, scale)),
+                          pixels(button->glyph().forRatio(scale).toImage())});
+        }
+    }
+
+    for (const LampShown &lampShown : shown) {
+        const double lead = leadAsDesigned(
+            litLightnessLead(lampShown.designedOn, lampShown.designedOff, lampShown.shownOn), lighterWhenLit);
+        QVERIFY2(lead >= LitLightnessMargin,
+                 qPrintable(QStringLiteral("%1: lightness lead %2").arg(lampShown.resolution).arg(lead)));
+    }
+    // At design size, where the shown colour is worked out.
+    const LampShown &designSize = shown.first();
+    const double distinction =
+        lampDistinction(designSize.designedOn, designSize.designedOff, designSize.shownOn);
+    QVERIFY2(distinction >= DistinguishableDistance, qPrintable(QString::number(distinction)));
 }
 
 void LampColourTest::shadingKept_data()

@@ -1,8 +1,11 @@
 // The notification-area icon: which lamps a time lights, that the drawn pixels show them at every
-// size the icon offers, crisp and apart, and that the icon and its lit lamps stand out whatever the
-// panel and the lit colour.
+// size the icon offers, crisp and apart, and that the icon stands out whatever the panel, its lit
+// lamps drawn as given or lighter in their own hue. That they read as lit, as the window's do,
+// lampcolour_test holds.
 
 #include "styles/trayicon.h"
+
+#include "styles/lampcolour.h"
 
 #include <QPainter>
 #include <QSet>
@@ -19,8 +22,6 @@ constexpr int LampsPerColumn[Columns] = {2, 4, 3, 4};
 
 // WCAG's smallest contrast for parts of a picture that must be made out.
 constexpr double ReadableContrast = 3.0;
-// Lit against unlit lamps: the drawing lightens a lit colour until it reaches this.
-constexpr double LitContrast = 2.5;
 // Unlit lamps against the plate: dim, yet two greys this far apart are easily told apart.
 constexpr double UnlitContrast = 1.4;
 
@@ -40,6 +41,20 @@ double contrastRatio(QRgb one, QRgb other)
     const double first = relativeLuminance(one);
     const double second = relativeLuminance(other);
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// A flat lamp as lampcolour.h measures lamps: a picture of one pixel.
+QImage lampPixel(QRgb colour)
+{
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(colour);
+    return pixel;
+}
+
+// How far the CIELAB lightness of a lit colour lies above that of another.
+double lightnessLead(QRgb lit, QRgb other)
+{
+    return litLightnessLead(lampPixel(DesignedTrayLit.rgb()), lampPixel(other), lampPixel(lit));
 }
 
 QString colourName(QRgb colour)
@@ -323,8 +338,8 @@ void TrayIconTest::litStandsOutFromUnlit_data()
     QTest::newRow("navy") << QColor(0x00, 0x00, 0x80) << false;
 }
 
-// A lit colour that would hardly show against unlit lamps and the plate is drawn lighter, in its own
-// hue; one that shows is drawn as given.
+// A lit colour that would not read as lit beside unlit lamps is drawn lighter, in its own hue; one
+// that reads is drawn as given.
 void TrayIconTest::litStandsOutFromUnlit()
 {
     QFETCH(QColor, lit);
@@ -332,16 +347,19 @@ void TrayIconTest::litStandsOutFromUnlit()
 
     const int pixels = 16;
     const QImage icon = drawTrayIcon(12, 34, pixels, lit); // tens of hours: its 1 lit, its 2 dark
-    const QRect litCell = trayIconCellRect(0, 0, pixels);
-    const QRgb drawnLit = icon.pixel(litCell.center());
+    const QRgb drawnLit = icon.pixel(trayIconCellRect(0, 0, pixels).center());
     const QRgb unlit = icon.pixel(trayIconCellRect(0, 1, pixels).center());
-    const QRgb plate = icon.pixel(litCell.topLeft() - QPoint(1, 0));
 
-    QVERIFY2(contrastRatio(drawnLit, unlit) >= LitContrast,
-             qPrintable(QStringLiteral("%1 against unlit %2").arg(colourName(drawnLit), colourName(unlit))));
-    QVERIFY2(
-        contrastRatio(drawnLit, plate) >= LitContrast,
-        qPrintable(QStringLiteral("%1 against the plate %2").arg(colourName(drawnLit), colourName(plate))));
+    const QRgb plate = icon.pixel(trayIconCellRect(0, 0, pixels).topLeft() - QPoint(1, 0));
+
+    // Lighter than the unlit lamps and the plate by the margin of lampcolour.h.
+    for (const QRgb dark : {unlit, plate}) {
+        const double lead = lightnessLead(drawnLit, dark);
+        QVERIFY2(
+            lead >= LitLightnessMargin,
+            qPrintable(
+                QStringLiteral("%1 against %2: %3").arg(colourName(drawnLit), colourName(dark)).arg(lead)));
+    }
     QColor opaque = lit;
     opaque.setAlpha(255);
     QCOMPARE(QColor(drawnLit).hslHue(), opaque.hslHue());
