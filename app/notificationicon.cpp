@@ -2,16 +2,274 @@
 
 #include "styles/trayicon.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDate>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QSystemTrayIcon>
 #include <QTime>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#ifdef ZENTIQ_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+#ifdef ZENTIQ_HAVE_DBUS
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
+#endif
+
+#if defined(ZENTIQ_HAVE_XCB) || defined(ZENTIQ_HAVE_DBUS)
+
+// Tells its icon each time the desktop may have gained or lost a notification area: on X11 when
+// the tray selection (_NET_SYSTEM_TRAY_S<screen>) gets an owner, announced by a MANAGER client
+// message on the root window, and when that owner's window is destroyed; on D-Bus desktops when
+// the StatusNotifierWatcher or its host comes or goes. It waits on those events alone, so it
+// costs no wake-up while nothing changes.
+class NotificationAreaWatch final : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    explicit NotificationAreaWatch(std::function<void()> changed);
+    ~NotificationAreaWatch() override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private slots:
+    void areaMayHaveChanged();
+
+private:
+    std::function<void()> m_changed;
+#ifdef ZENTIQ_HAVE_XCB
+    xcb_atom_t internAtom(const QByteArray &name) const;
+    void watchTrayOwner();
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_atom_t m_selection = XCB_ATOM_NONE;
+    xcb_atom_t m_manager = XCB_ATOM_NONE;
+    xcb_window_t m_owner = XCB_WINDOW_NONE;
+#endif
+#ifdef ZENTIQ_HAVE_DBUS
+    QDBusServiceWatcher m_statusNotifierWatcher;
+#endif
+};
+
+#include "notificationicon.moc"
+
+NotificationAreaWatch::NotificationAreaWatch(std::function<void()> changed) : m_changed(std::move(changed))
+{
+#ifdef ZENTIQ_HAVE_XCB
+    // Qt already has the root window tell it of MANAGER messages; it is told of the owner's
+    // destruction here. The offscreen platform has an X11 interface without a connection.
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
+        m_connection = x11->connection();
+        char *host = nullptr;
+        int display = 0;
+        int screen = 0;
+        if (xcb_parse_display(nullptr, &host, &display, &screen))
+            std::free(host);
+        m_selection = internAtom("_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
+        m_manager = internAtom("MANAGER");
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        watchTrayOwner();
+    }
+#endif
+#ifdef ZENTIQ_HAVE_DBUS
+    const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    m_statusNotifierWatcher.setConnection(bus);
+    m_statusNotifierWatcher.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+    m_statusNotifierWatcher.addWatchedService(watcher);
+    connect(&m_statusNotifierWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &NotificationAreaWatch::areaMayHaveChanged);
+    // Qt shows its icon there only once a host, such as a panel's tray, has registered.
+    for (const QString &signal :
+         {QStringLiteral("StatusNotifierHostRegistered"), QStringLiteral("StatusNotifierHostUnregistered")})
+        bus.connect(watcher, QStringLiteral("/StatusNotifierWatcher"), watcher, signal, this,
+                    SLOT(areaMayHaveChanged()));
+#endif
+}
+
+NotificationAreaWatch::~NotificationAreaWatch()
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
+}
+
+bool NotificationAreaWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+#ifdef ZENTIQ_HAVE_XCB
+    if (!m_connection || eventType != "xcb_generic_event_t")
+        return false;
+    bool changed = false;
+    switch (static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f) {
+    case XCB_CLIENT_MESSAGE: {
+        const auto *manager = static_cast<const xcb_client_message_event_t *>(message);
+        changed = manager->type == m_manager && manager->data.data32[1] == m_selection;
+        break;
+    }
+    case XCB_DESTROY_NOTIFY:
+        changed = m_owner != XCB_WINDOW_NONE &&
+                  static_cast<const xcb_destroy_notify_event_t *>(message)->window == m_owner;
+        break;
+    default:
+        break;
+    }
+    // Asked once Qt, which sees the event after this filter, has taken it in.
+    if (changed)
+        QMetaObject::invokeMethod(this, &NotificationAreaWatch::areaMayHaveChanged, Qt::QueuedConnection);
+#else
+    Q_UNUSED(eventType)
+    Q_UNUSED(message)
+#endif
+    return false; // Qt's own icon needs the same events
+}
+
+void NotificationAreaWatch::areaMayHaveChanged()
+{
+#ifdef ZENTIQ_HAVE_XCB
+    if (m_connection)
+        watchTrayOwner();
+#endif
+    m_changed();
+}
+
+#ifdef ZENTIQ_HAVE_XCB
+xcb_atom_t NotificationAreaWatch::internAtom(const QByteArray &name) const
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, false, quint16(name.size()), name.constData()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+void NotificationAreaWatch::watchTrayOwner()
+{
+    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    if (owner == m_owner)
+        return;
+    m_owner = owner;
+    if (owner == XCB_WINDOW_NONE)
+        return;
+    // The owner's destruction is the area's going. An owner already gone answers with an error
+    // that nobody needs to hear of.
+    const quint32 structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_discard_reply(
+        m_connection,
+        xcb_change_window_attributes_checked(m_connection, owner, XCB_CW_EVENT_MASK, &structure).sequence);
+    xcb_flush(m_connection);
+}
+#endif
+
+#else
+
+// Windows keeps its notification area, and Qt its icons when Explorer starts anew.
+class NotificationAreaWatch
+{
+};
+
+#endif
 
 namespace {
 
-constexpr int AreaWatchMs = 3000;
+// Every icon of the program, for announceAreaChange.
+std::vector<NotificationIcon *> &liveIcons()
+{
+    static std::vector<NotificationIcon *> icons;
+    return icons;
+}
+
+// Draws the picture at the size asked for, each time it is asked. QIcon's own engine keeps each
+// size it hands out in QPixmapCache, keyed by the pixmap, which is new with every minute's
+// picture: the cache grew by a few KB each minute up to its limit.
+class ClockIconEngine final : public QIconEngine
+{
+public:
+    ClockIconEngine(int hour, int minute, const QColor &lit) : m_hour(hour), m_minute(minute), m_lit(lit) {}
+
+    QIconEngine *clone() const override { return new ClockIconEngine(*this); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int pixels : TrayIconPixelSizes)
+            sizes << QSize(pixels, pixels);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(picture(std::min(size.width(), size.height())));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(rect.width(), rect.height());
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QImage image = picture(qRound(side * ratio));
+        image.setDevicePixelRatio(ratio);
+        painter->drawImage(
+            QPoint(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2), image);
+    }
+
+private:
+    QImage picture(int pixels) const
+    {
+        // Below the smallest size the lamps have no room of their own: that size, made smaller.
+        const int smallest = TrayIconPixelSizes.front();
+        if (pixels >= smallest)
+            return drawTrayIcon(m_hour, m_minute, pixels, m_lit);
+        return drawTrayIcon(m_hour, m_minute, smallest, m_lit)
+            .scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    int m_hour;
+    int m_minute;
+    QColor m_lit;
+};
+
+// The locale's short time without its seconds: the icon changes once a minute, and the C
+// locale's short format has seconds ("HH:mm:ss").
+QString hoursAndMinutes(const QTime &time, const QLocale &locale)
+{
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    QString shown;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u's') {
+            shown += c;
+            continue;
+        }
+        // The seconds go with the separator before them: "HH:mm:ss" -> "HH:mm".
+        while (!shown.isEmpty() && !shown.back().isLetter() && shown.back() != u'\'')
+            shown.chop(1);
+        while (i + 1 < format.size() && format[i + 1] == u's')
+            ++i;
+    }
+    return locale.toString(time, shown);
+}
 
 } // namespace
 
@@ -21,24 +279,31 @@ NotificationIcon::NotificationIcon(QWidget &window, QMenu *menu,
     : m_window(window), m_menu(menu), m_availabilityChanged(std::move(availabilityChanged)),
       m_areaAvailable(std::move(areaAvailable)), m_available(m_areaAvailable())
 {
-    m_watch.setInterval(AreaWatchMs);
-    QObject::connect(&m_watch, &QTimer::timeout, &m_window, [this] { watchArea(); });
+#if defined(ZENTIQ_HAVE_XCB) || defined(ZENTIQ_HAVE_DBUS)
+    m_watch = std::make_unique<NotificationAreaWatch>([this] { watchArea(); });
+#endif
+    liveIcons().push_back(this);
 }
 
-NotificationIcon::~NotificationIcon() = default;
+NotificationIcon::~NotificationIcon()
+{
+    std::erase(liveIcons(), this);
+}
 
 bool NotificationIcon::platformHasNotificationArea()
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+void NotificationIcon::announceAreaChange()
+{
+    for (NotificationIcon *icon : std::vector(liveIcons()))
+        icon->watchArea();
+}
+
 void NotificationIcon::setWanted(bool wanted)
 {
     m_wanted = wanted;
-    if (wanted)
-        m_watch.start();
-    else
-        m_watch.stop();
     update();
 }
 
@@ -108,12 +373,13 @@ void NotificationIcon::redraw()
 {
     if (!m_icon)
         return;
-    m_icon->setIcon(trayIcon(m_hour, m_minute, m_lampColour.isValid() ? m_lampColour : DesignedTrayLit));
+    m_icon->setIcon(QIcon(
+        new ClockIconEngine(m_hour, m_minute, m_lampColour.isValid() ? m_lampColour : DesignedTrayLit)));
     const QLocale locale;
     //: The notification icon's tooltip: %1 the date in full ("Wednesday, 16 December 2026"), %2
     //: the time ("12:34"), both as the user's locale writes them.
     m_icon->setToolTip(tr("%1, %2").arg(locale.toString(QDate::currentDate(), QLocale::LongFormat),
-                                        locale.toString(QTime(m_hour, m_minute), QLocale::ShortFormat)));
+                                        hoursAndMinutes(QTime(m_hour, m_minute), locale)));
 }
 
 void NotificationIcon::toggleWindow()

@@ -1,12 +1,16 @@
-// The window's notification icon and lamp colour commands: what they store, what they show, and
-// that the window is never lost with the icon.
+// The window's notification icon and lamp colour commands: what they store, what they show, that
+// the command follows the desktop's notification area, and that the window is never lost with
+// the icon.
 
 #include "app/digitaleuhrform.h"
+#include "styles/trayicon.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
 #include <QColorDialog>
+#include <QLocale>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -21,6 +25,19 @@ QSystemTrayIcon *trayIcon(QWidget &window)
     return window.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"));
 }
 
+// The desktop gains or loses its notification area, and the window system says so.
+void setNotificationArea(ClockWindowFixture &fixture, bool available)
+{
+    fixture.setNotificationArea(available);
+    NotificationIcon::announceAreaChange();
+}
+
+// The icon's picture at a size that notification areas ask for.
+QImage shownPicture(const QSystemTrayIcon &icon)
+{
+    return icon.icon().pixmap(QSize(22, 22)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 class NotificationAreaTest : public QObject
@@ -30,7 +47,11 @@ class NotificationAreaTest : public QObject
 private slots:
     void trayCommandIsStoredAndShowsTheIcon();
     void iconChangesWithTheMinute();
+    void toolTipShowsHoursAndMinutes_data();
+    void toolTipShowsHoursAndMinutes();
     void withoutNotificationAreaTheCommandWaits();
+    void commandFollowsTheArea_data();
+    void commandFollowsTheArea();
     void clickHidesAndShowsTheWindow();
     void minimisedWindowLeavesTheTaskBar();
     void areaGoneWhileHiddenBringsTheWindowBack();
@@ -69,6 +90,7 @@ void NotificationAreaTest::iconChangesWithTheMinute()
     QSystemTrayIcon *icon = trayIcon(window);
     QVERIFY(icon);
     const qint64 picture = icon->icon().cacheKey();
+    QCOMPARE(shownPicture(*icon), drawTrayIcon(12, 34, 22, DesignedTrayLit));
     QVERIFY(icon->toolTip().contains(QStringLiteral("12:34")));
 
     fixture.clock().set(12, 34, 57); // a new second: the icon stays as it is
@@ -77,7 +99,43 @@ void NotificationAreaTest::iconChangesWithTheMinute()
     fixture.clock().set(12, 35, 0);
     window.timTimerTimer();
     QVERIFY(icon->icon().cacheKey() != picture);
+    QCOMPARE(shownPicture(*icon), drawTrayIcon(12, 35, 22, DesignedTrayLit));
     QVERIFY(icon->toolTip().contains(QStringLiteral("12:35")));
+}
+
+void NotificationAreaTest::toolTipShowsHoursAndMinutes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("time");
+    // The icon changes once a minute: a second shown would stand still.
+    QTest::newRow("C, whose short format has seconds") << "C"
+                                                       << "15:07";
+    QTest::newRow("American English, twelve hours") << "en_US"
+                                                    << "3:07 PM";
+    QTest::newRow("German") << "de_DE"
+                            << "15:07";
+    QTest::newRow("Finnish, a dot") << "fi_FI"
+                                    << "15.07";
+    QTest::newRow("Korean, the half of the day first") << "ko_KR" << QString::fromUtf8("오후 3:07");
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "15:07";
+}
+
+void NotificationAreaTest::toolTipShowsHoursAndMinutes()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, time);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+    ClockWindowFixture fixture("[Common]\r\nTrayIcon=1\r\n");
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fixture.tickAt(15, 7, 42);
+    QSystemTrayIcon *icon = trayIcon(window);
+    QVERIFY(icon);
+    QVERIFY2(icon->toolTip().endsWith(QStringLiteral(", ") + time), qPrintable(icon->toolTip()));
 }
 
 void NotificationAreaTest::withoutNotificationAreaTheCommandWaits()
@@ -96,8 +154,46 @@ void NotificationAreaTest::withoutNotificationAreaTheCommandWaits()
     QCOMPARE(settingsText(), QByteArray("[Common]\r\nTrayIcon=1\r\nStyle=999\r\n"));
 
     // Once a notification area comes, the icon shows.
-    fixture.setNotificationArea(true);
-    QTRY_VERIFY_WITH_TIMEOUT(command->isEnabled() && trayIcon(window), 10000);
+    setNotificationArea(fixture, true);
+    QVERIFY(command->isEnabled());
+    QVERIFY(trayIcon(window));
+}
+
+void NotificationAreaTest::commandFollowsTheArea_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("wanted");
+    QTest::addColumn<bool>("areaAtStart");
+    // The usual order when the clock starts with the desktop: the clock first, then the panel.
+    QTest::newRow("icon off, the area comes later") << QByteArray() << false << false;
+    QTest::newRow("icon off, the area goes") << QByteArray() << false << true;
+    QTest::newRow("icon on, the area comes later")
+        << QByteArray("[Common]\r\nTrayIcon=1\r\n") << true << false;
+    QTest::newRow("icon on, the area goes") << QByteArray("[Common]\r\nTrayIcon=1\r\n") << true << true;
+}
+
+void NotificationAreaTest::commandFollowsTheArea()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, wanted);
+    QFETCH(bool, areaAtStart);
+    ClockWindowFixture fixture(file, areaAtStart);
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction *command = action(window, "mnuContextTrayIcon");
+    QVERIFY(command);
+    QCOMPARE(command->isEnabled(), areaAtStart);
+    for (const bool area : {!areaAtStart, areaAtStart}) {
+        setNotificationArea(fixture, area);
+        QCOMPARE(command->isEnabled(), area);
+        QCOMPARE(command->isChecked(), wanted); // the choice is kept either way
+        QCOMPARE(trayIcon(window) != nullptr, wanted && area);
+    }
+    // A word without a change changes nothing.
+    NotificationIcon::announceAreaChange();
+    QCOMPARE(command->isEnabled(), areaAtStart);
+    QCOMPARE(trayIcon(window) != nullptr, wanted && areaAtStart);
 }
 
 void NotificationAreaTest::clickHidesAndShowsTheWindow()
@@ -145,8 +241,8 @@ void NotificationAreaTest::areaGoneWhileHiddenBringsTheWindowBack()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     emit trayIcon(window)->activated(QSystemTrayIcon::Trigger);
     QVERIFY(window.isHidden());
-    fixture.setNotificationArea(false);
-    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    setNotificationArea(fixture, false);
+    QVERIFY(window.isVisible());
     QVERIFY(!trayIcon(window));
     QVERIFY(!action(window, "mnuContextTrayIcon")->isEnabled());
 }

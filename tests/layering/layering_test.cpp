@@ -217,7 +217,8 @@ void LayeringTest::linksAsTheTableSays()
             linked |= links.value(target);
         }
         linked -= QSet<QString>(row.targets.cbegin(), row.targets.cend());
-        if (row.links == u"all of the above") {
+        // "all of the above", and maybe Qt modules of its own after it.
+        if (row.links.startsWith(u"all of the above")) {
             // Directly or through another library.
             QSet<QString> reached = linked;
             for (QStringList next = linked.values(); !next.isEmpty();) {
