@@ -542,12 +542,12 @@ void LampColourTest::litReadsAsLit()
         fixture.tickAt(13, 5, 14);
         clockPanel->setLampColour(colour);
         QCOMPARE(shownPicture(clockPanel, lamp), QFileInfo(on).completeBaseName());
+        const auto pixels = [](const QImage &image) {
+            QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+            argb.setDevicePixelRatio(1.0);
+            return argb;
+        };
         for (const int scale : {1, 2}) {
-            const auto pixels = [](const QImage &image) {
-                QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-                argb.setDevicePixelRatio(1.0);
-                return argb;
-            };
             shown.append({QStringLiteral("scale %1").arg(scale), pixels(readPictureAtScale(on, scale)),
                           pixels(readPictureAtScale(off, scale)),
                           pixels(button->glyph().forRatio(scale).toImage())});
