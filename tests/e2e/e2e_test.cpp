@@ -69,6 +69,7 @@ private slots:
     void stayOnTopKeepsWindowAbove();
     void notificationIconShowsHidesAndQuits();
     void withoutNotificationAreaTheWindowShows();
+    void trayCommandFollowsTheNotificationArea();
     void offScreenStoredPositionOpensOnScreen();
     void readOnlySettingsStillShowTheClock_data();
     void readOnlySettingsStillShowTheClock();
@@ -90,6 +91,10 @@ private:
     // Closes every message box of the clock's, as a user would, until the condition holds.
     int answerMessagesUntil(const std::function<bool()> &condition);
     void closeClock(qulonglong window);
+    // Goes down the context menu to "Show in the notification area" as if it were offered and
+    // presses Return: true when that took it, false when the arrow keys passed over it to "Lamp
+    // colour", whose submenu opened (and is closed again); none when the menus did not answer.
+    std::optional<bool> trayCommandTaken(qulonglong window);
     // The window's frame on the screen: from the frame's outer corner to the client's far one.
     QRect frameOf(qulonglong window) const;
     QString settingsFile() const { return m_config->filePath(QStringLiteral("zentiq/INIFILE.INI")); }
@@ -322,6 +327,69 @@ void EndToEndTest::withoutNotificationAreaTheWindowShows()
     closeClock(window);
     // The choice stays stored for a desktop that has a notification area.
     QVERIFY(fileText(settingsFile()).contains("TrayIcon=1\r\n"));
+}
+
+std::optional<bool> EndToEndTest::trayCommandTaken(qulonglong window)
+{
+    const QString windowClass = QStringLiteral("zentiq");
+    const auto shown = [&] { return m_session->visibleWindows(windowClass); };
+    const int before = shown();
+    const QByteArray stored = fileText(settingsFile());
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    m_session->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Menu")});
+    if (!QTest::qWaitFor([&] { return shown() > before; }, WindowTimeoutMs))
+        return std::nullopt;
+    // The Menu key chooses no item; the first Down takes the first one.
+    const QStringList stops = contextMenuKeyboardStops(StyleCommands);
+    QStringList keys{QStringLiteral("key")};
+    for (qsizetype i = 0; i <= stops.indexOf(QStringLiteral("mnuContextTrayIcon")); ++i)
+        keys << QStringLiteral("Down");
+    m_session->run(QStringLiteral("xdotool"), keys << QStringLiteral("Return"));
+    // Taken, the choice is stored (the icon's own window comes or goes too); passed over, the
+    // submenu opens beside the menu.
+    const auto storedChanged = [&] { return fileText(settingsFile()) != stored; };
+    if (!QTest::qWaitFor([&] { return storedChanged() || shown() == before + 2; }, WindowTimeoutMs))
+        return std::nullopt;
+    if (storedChanged())
+        return true;
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("Escape")});
+    if (!QTest::qWaitFor([&] { return shown() == before; }, WindowTimeoutMs))
+        return std::nullopt;
+    return false;
+}
+
+void EndToEndTest::trayCommandFollowsTheNotificationArea()
+{
+    // The order at login with "Start with the desktop": the clock first, the panel after it, and
+    // the icon off.
+    qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    const std::optional<bool> passedOver = false;
+    QCOMPARE(trayCommandTaken(window), passedOver); // no notification area yet
+    const qulonglong panel = m_session->startNotificationArea(WindowTimeoutMs);
+    QVERIFY2(panel, "trayer showed no notification area; scripts/install-deps installs it");
+
+    // Offered within a few seconds; taken, it shows the icon.
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<bool> offered;
+    while ((offered = trayCommandTaken(window)) == passedOver)
+        QVERIFY2(waited.elapsed() < 5000, "the command was not offered within 5 s of the notification area");
+    QVERIFY2(offered, "the menus did not answer");
+    qInfo("offered %lld ms after the notification area's panel showed", waited.elapsed());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_session->embeddedWindows(panel).isEmpty(), WindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fileText(settingsFile()).contains("TrayIcon=1\r\n"), WindowTimeoutMs);
+
+    // Off again, and then the area goes: not wanted, the command is withdrawn all the same.
+    QCOMPARE(trayCommandTaken(window), std::optional<bool>(true));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->embeddedWindows(panel).isEmpty(), WindowTimeoutMs);
+    QVERIFY(m_session->stopNotificationArea(WindowTimeoutMs));
+    QCOMPARE(trayCommandTaken(window), passedOver);
+    QTRY_VERIFY_WITH_TIMEOUT(fileText(settingsFile()).contains("TrayIcon=0\r\n"), WindowTimeoutMs);
+    closeClock(window);
 }
 
 void EndToEndTest::offScreenStoredPositionOpensOnScreen()

@@ -117,6 +117,12 @@ QString XSession::run(const QString &program, const QStringList &arguments) cons
 
 qulonglong XSession::findWindow(const QString &title) const
 {
+    const QList<qulonglong> windows = findWindows(title);
+    return windows.isEmpty() ? 0 : windows.first();
+}
+
+QList<qulonglong> XSession::findWindows(const QString &title) const
+{
     // xdotool compares the legacy name, in which Qt writes each byte of a letter beyond ASCII as
     // a letter of its own, so a title beyond ASCII is looked for in wmctrl's list, with the UTF-8
     // names the window manager shows. ASCII titles keep xdotool, which has not missed a window
@@ -131,21 +137,25 @@ qulonglong XSession::findWindow(const QString &title) const
             pattern += c;
         }
         pattern += u'$';
+        QList<qulonglong> windows;
         const QStringList ids =
             run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                             QStringLiteral("--name"), pattern})
                 .split(u'\n', Qt::SkipEmptyParts);
-        return ids.isEmpty() ? 0 : ids.first().toULongLong();
+        for (const QString &id : ids)
+            windows << id.toULongLong();
+        return windows;
     }
     static const QRegularExpression entry(QStringLiteral("^0x([0-9a-f]+) +-?[0-9]+ +\\S+ (.*)$"));
+    QList<qulonglong> windows;
     const QStringList lines =
         run(QStringLiteral("wmctrl"), {QStringLiteral("-l")}).split(u'\n', Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const QRegularExpressionMatch match = entry.match(line);
         if (match.hasMatch() && match.captured(2) == title)
-            return match.captured(1).toULongLong(nullptr, 16);
+            windows << match.captured(1).toULongLong(nullptr, 16);
     }
-    return 0;
+    return windows;
 }
 
 qulonglong XSession::waitForWindow(const QString &title, int timeoutMs) const
@@ -172,6 +182,38 @@ int XSession::visibleWindows(const QString &windowClass) const
                                            QStringLiteral("--class"), windowClass})
         .split(u'\n', Qt::SkipEmptyParts)
         .size();
+}
+
+qulonglong XSession::activeWindow() const
+{
+    const QList<qulonglong> active = windowsOf(QStringLiteral("_NET_ACTIVE_WINDOW"));
+    return active.isEmpty() ? 0 : active.first();
+}
+
+qulonglong XSession::frontWindow() const
+{
+    QList<qulonglong> stacking = windowsOf(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+    while (!stacking.isEmpty()) {
+        const qulonglong window = stacking.takeLast();
+        if (!run(QStringLiteral("xprop"),
+                 {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_WINDOW_TYPE")})
+                 .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK")))
+            return window;
+    }
+    return 0;
+}
+
+QList<qulonglong> XSession::windowsOf(const QString &rootProperty) const
+{
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400006, 0x600003", bottom to top
+    static const QRegularExpression id(QStringLiteral("0x([0-9a-f]+)"));
+    QList<qulonglong> windows;
+    const QString value = run(QStringLiteral("xprop"), {QStringLiteral("-root"), rootProperty});
+    for (const QRegularExpressionMatch &match : id.globalMatch(value)) {
+        if (const qulonglong window = match.captured(1).toULongLong(nullptr, 16))
+            windows << window;
+    }
+    return windows;
 }
 
 bool XSession::keptAbove(qulonglong window) const
@@ -235,6 +277,18 @@ qulonglong XSession::startNotificationArea(int timeoutMs)
     while (!(panel = findWindow(QStringLiteral("panel"))) && waited.elapsed() < timeoutMs)
         QThread::msleep(50);
     return panel;
+}
+
+bool XSession::stopNotificationArea(int timeoutMs)
+{
+    m_notificationArea.terminate();
+    if (!m_notificationArea.waitForFinished(timeoutMs))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (findWindow(QStringLiteral("panel")) && waited.elapsed() < timeoutMs)
+        QThread::msleep(50);
+    return !findWindow(QStringLiteral("panel"));
 }
 
 void XSession::click(QPoint at, int button) const

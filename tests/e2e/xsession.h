@@ -35,6 +35,8 @@ public:
 
     // The first window on the screen whose title is exactly the given one; 0 if none.
     qulonglong findWindow(const QString &title) const;
+    // Every such window.
+    QList<qulonglong> findWindows(const QString &title) const;
     // The same, waiting for it at most the timeout; 0 if none came.
     qulonglong waitForWindow(const QString &title, int timeoutMs) const;
     // The window's client area in screen coordinates.
@@ -43,6 +45,11 @@ public:
     QPoint frameTopLeft(qulonglong window) const;
     // How many windows of the class are mapped: a program's windows and its open menus.
     int visibleWindows(const QString &windowClass) const;
+    // The window that has the focus, as the window manager says (_NET_ACTIVE_WINDOW); 0 if none.
+    qulonglong activeWindow() const;
+    // The managed window in front of all others but the panels (docks) kept above everything; 0 if
+    // none.
+    qulonglong frontWindow() const;
     // Whether the window manager keeps the window above others (_NET_WM_STATE_ABOVE).
     bool keptAbove(qulonglong window) const;
     // Opens the window's context menu with the Menu key, which chooses no item, and takes the
@@ -60,6 +67,9 @@ public:
     // screen, for the session's lifetime; returns the panel window its icons are embedded in,
     // 0 when none came up within the timeout.
     qulonglong startNotificationArea(int timeoutMs);
+    // Ends that notification area, as when its panel quits; true once its panel has gone from the
+    // screen within the timeout.
+    bool stopNotificationArea(int timeoutMs);
     // Clicks the mouse button at the point of the screen.
     void click(QPoint at, int button = 1) const;
     // The windows that others have embedded in the window (a notification area's icons), with
@@ -67,6 +77,9 @@ public:
     QList<QRect> embeddedWindows(qulonglong window) const;
 
 private:
+    // The windows a property of the root window names, in its order.
+    QList<qulonglong> windowsOf(const QString &rootProperty) const;
+
     QProcess m_server;
     QProcess m_windowManager;
     QProcess m_notificationArea;
