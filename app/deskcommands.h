@@ -39,6 +39,9 @@ public:
     void showHowToRead(PanelSet panels, const TimeOfDay &time);
     // Brings an open "How to read" window up to the panels and time shown.
     void updateHowToRead(PanelSet panels, const TimeOfDay &time);
+    bool howToReadOpen() const { return !m_howToRead.isNull(); }
+    // Hears when an open "How to read" window has closed.
+    void setHowToReadClosed(std::function<void()> closed) { m_howToReadClosed = std::move(closed); }
 
 private:
     QWidget &m_window;
@@ -46,6 +49,7 @@ private:
     WindowPlace &m_place;
     ReportError m_reportError;
     QPointer<HowToReadWindow> m_howToRead; // only while open
+    std::function<void()> m_howToReadClosed;
 };
 
 #ifdef Q_OS_WIN

@@ -12,6 +12,16 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+// A move ends when the window has stood still this long; a drag writes the place once.
+constexpr int PlaceSettleMs = 1000;
+// Past the minute's boundary, so that the clock read then has turned over for certain.
+constexpr int MinuteMarginMs = 20;
+
+} // namespace
 
 void FormServices::showErrorMessage(QWidget *window, const QString &message)
 {
@@ -35,7 +45,7 @@ bool FormServices::platformKeepsWindowsOnTop()
 
 TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services)
     : m_services(std::move(services)), m_settings([this](const QString &message) { reportError(message); }),
-      m_place(*this, m_services.windowPositionKnown),
+      m_place(*this, m_services.windowPositionKnown, m_services.availableScreenAreas),
       m_desk(*this, m_settings, m_place, [this](const QString &message) { reportError(message); })
 {
     setObjectName(QStringLiteral("frmDigitaleUhrForm"));
@@ -47,6 +57,10 @@ TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services)
     createControls();
     createMenus();
     FormCreate();
+    watchScreens();
+    m_desk.setHowToReadClosed([this] { updateTickSchedule(); });
+    // A logout may end the program without a close: the place is kept first.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { FormClose(); });
 }
 
 TfrmDigitaleUhrForm::~TfrmDigitaleUhrForm() = default;
@@ -78,9 +92,49 @@ void TfrmDigitaleUhrForm::createControls()
     timAnimation->setObjectName(QStringLiteral("timAnimation"));
     timAnimation->setInterval(0);
     connect(timAnimation, &QTimer::timeout, this, [this] {
-        if (!m_animation.step())
+        if (!m_animation.step()) {
             timAnimation->stop();
+            m_place.keepOnScreens();
+        }
     });
+
+    timMinute = new QTimer(this);
+    timMinute->setObjectName(QStringLiteral("timMinute"));
+    timMinute->setSingleShot(true);
+    timMinute->setTimerType(Qt::PreciseTimer); // a coarse timer may come seconds late
+    connect(timMinute, &QTimer::timeout, this, [this] {
+        m_notificationIcon->showTime(m_services.clock->now());
+        scheduleIconMinute();
+    });
+
+    timStorePlace = new QTimer(this);
+    timStorePlace->setObjectName(QStringLiteral("timStorePlace"));
+    timStorePlace->setSingleShot(true);
+    timStorePlace->setInterval(PlaceSettleMs);
+    connect(timStorePlace, &QTimer::timeout, this, &TfrmDigitaleUhrForm::storePlace);
+}
+
+void TfrmDigitaleUhrForm::watchScreens()
+{
+    const auto watch = [this](QScreen *screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &TfrmDigitaleUhrForm::screensChanged);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen *screen) {
+        watch(screen);
+        screensChanged();
+    });
+    // Queued: while the signal is out, the screen that goes is still among the screens.
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TfrmDigitaleUhrForm::screensChanged,
+            Qt::QueuedConnection);
+}
+
+void TfrmDigitaleUhrForm::screensChanged()
+{
+    // A movement in progress ends with the same check, at its final size.
+    if (!m_animation.isRunning())
+        m_place.keepOnScreens();
 }
 
 void TfrmDigitaleUhrForm::createMenus()
@@ -97,14 +151,13 @@ void TfrmDigitaleUhrForm::createMenus()
         applyLampColour(colour);
     };
     handlers.chooseCustomLampColour = [this] { chooseCustomLampColour(); };
-    handlers.quit = [this] {
-        // As the close button does, settings written; a hidden window's close ends no event loop.
-        if (close())
-            QCoreApplication::quit();
-    };
+    handlers.quit = [this] { quitClock(); };
     handlers.setStartWithDesktop = [this](bool on) { m_desk.setStartWithDesktop(on); };
     handlers.startsWithDesktop = &DeskCommands::startsWithDesktop;
-    handlers.showHowToRead = [this] { m_desk.showHowToRead(shownPanels(), m_lastDrawn); };
+    handlers.showHowToRead = [this] {
+        m_desk.showHowToRead(shownPanels(), m_lastDrawn);
+        updateTickSchedule();
+    };
     handlers.showAbout = [this] { mnuAboutClick(); };
     m_menus = std::make_unique<ClockMenus>(*this, StyleCommands, std::move(handlers),
                                            m_services.windowCanStayOnTop());
@@ -125,11 +178,22 @@ void TfrmDigitaleUhrForm::applyLampColour(const QColor &colour)
 
 void TfrmDigitaleUhrForm::chooseCustomLampColour()
 {
+    const QColor before = m_lampColour;
+    QColorDialog dialog(before.isValid() ? before : QColor(Qt::red), this);
+    dialog.setObjectName(QStringLiteral("dlgLampColour"));
     //: The title of the colour dialog that "Custom…" opens.
-    const QColor chosen = QColorDialog::getColor(m_lampColour.isValid() ? m_lampColour : QColor(Qt::red),
-                                                 this, tr("Lamp colour"));
+    dialog.setWindowTitle(tr("Lamp colour"));
+    // The lamps show each colour as it is picked, so the dialog stands beside the clock.
+    connect(&dialog, &QColorDialog::currentColorChanged, this, [this](const QColor &colour) {
+        if (colour.isValid())
+            applyLampColour(colour);
+    });
+    dialog.adjustSize();
+    dialog.move(
+        placeBeside(frameGeometry(), dialog.frameGeometry().size(), m_services.availableScreenAreas()));
+    const QColor chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
     if (!chosen.isValid()) {
-        m_menus->showLampColour(m_lampColour); // cancelled: the checkmark goes back
+        applyLampColour(before); // cancelled: the lamps and the checkmark go back
         return;
     }
     m_settings.writeLampColour(chosen);
@@ -146,6 +210,7 @@ void TfrmDigitaleUhrForm::FormCreate()
     LayoutPending = true;
     const StoredWindowState stored = m_settings.read(StyleCommands);
     CurrentStyle = stored.style;
+    m_storedPlace = stored.position;
     m_place.restore(stored.position);
     resize(10, 10);
     for (StylePanel *panel : m_panels)
@@ -171,8 +236,27 @@ void TfrmDigitaleUhrForm::FormShow()
 
 void TfrmDigitaleUhrForm::FormClose()
 {
-    if (const std::optional<QPoint> corner = m_place.placeToStore())
+    timStorePlace->stop();
+    if (const std::optional<QPoint> corner = m_place.placeToStore()) {
         m_settings.writePosition(*corner);
+        m_storedPlace = corner;
+    }
+}
+
+void TfrmDigitaleUhrForm::storePlace()
+{
+    const std::optional<QPoint> corner = m_place.placeToStore();
+    if (corner && corner != m_storedPlace) {
+        m_settings.writePosition(*corner);
+        m_storedPlace = corner;
+    }
+}
+
+void TfrmDigitaleUhrForm::quitClock()
+{
+    // A hidden window's close ends no event loop.
+    if (close())
+        QCoreApplication::quit();
 }
 
 void TfrmDigitaleUhrForm::setVisible(bool visible)
@@ -192,6 +276,22 @@ void TfrmDigitaleUhrForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     FormShow();
     m_place.placeFrame();
+    updateTickSchedule();
+}
+
+void TfrmDigitaleUhrForm::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    updateTickSchedule();
+}
+
+void TfrmDigitaleUhrForm::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // Placed by this program or moved by the user: stored once the window stands still, so a
+    // logout or a kill that comes later finds the place kept.
+    if (isVisible() && !m_animation.isRunning())
+        timStorePlace->start();
 }
 
 void TfrmDigitaleUhrForm::contextMenuEvent(QContextMenuEvent *event)
@@ -204,8 +304,11 @@ void TfrmDigitaleUhrForm::contextMenuEvent(QContextMenuEvent *event)
 void TfrmDigitaleUhrForm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized())
         m_notificationIcon->takeMinimisedWindow();
+    updateTickSchedule();
 }
 
 void TfrmDigitaleUhrForm::closeEvent(QCloseEvent *event)
@@ -235,6 +338,32 @@ void TfrmDigitaleUhrForm::timTimerTimer()
 void TfrmDigitaleUhrForm::updatePanel(int panel, int hour, int minute, int second)
 {
     m_panels[panel - 1]->drawTime(hour, minute, second);
+}
+
+void TfrmDigitaleUhrForm::updateTickSchedule()
+{
+    // An open "How to read" window shows the time too.
+    const bool shown = (isVisible() && !isMinimized()) || m_desk.howToReadOpen();
+    if (shown == timTimer->isActive())
+        return;
+    if (shown) {
+        timMinute->stop();
+        timTimer->start();
+        timTimerTimer(); // the time now, not the time the window was hidden at
+    } else {
+        timTimer->stop();
+        scheduleIconMinute();
+    }
+}
+
+void TfrmDigitaleUhrForm::scheduleIconMinute()
+{
+    if (!m_notificationIcon->isShown() || timTimer->isActive()) {
+        timMinute->stop();
+        return;
+    }
+    const TimeOfDay now = m_services.clock->now();
+    timMinute->start((59 - now.second) * 1000 + (1000 - now.millisecond) + MinuteMarginMs);
 }
 
 PanelSet TfrmDigitaleUhrForm::shownPanels() const
@@ -293,10 +422,21 @@ void TfrmDigitaleUhrForm::ApplyStyle()
     if (!m_animation.isRunning())
         m_windowSize = size();
     m_animation.start();
-    if (!isVisible())
-        m_animation.finish(); // nobody sees it move
-    else if (!timAnimation->isActive())
-        timAnimation->start();
+    if (isVisible()) {
+        if (!timAnimation->isActive())
+            timAnimation->start();
+        return;
+    }
+    // Nobody sees it move. A window hidden after it has been on screen comes back with its frame
+    // where it was, at its new size, and on the screens. Its native window is made anew, as at
+    // the first show: the window system no longer frames a hidden window, and a native window
+    // resized then would come back with the client area, not the frame, at that place.
+    if (testAttribute(Qt::WA_WState_Created)) {
+        m_place.holdFrame();
+        destroy(true, false);
+    }
+    m_animation.finish();
+    m_place.keepOnScreens();
 }
 
 std::optional<QSize> TfrmDigitaleUhrForm::layOutPanels()

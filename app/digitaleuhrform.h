@@ -19,7 +19,10 @@
 //   (app/notificationicon.h) is the clock in the notification area; panels 1, 2 and 4 draw their
 //   lit lamps in the lamp colour (StylePanel::setLampColour); WindowSettings (app/windowsettings.h) reads and
 //   writes the settings file and reports its first failure; WindowPlace (app/windowplace.h) restores, keeps
-//   on the screens and stores the window's place.
+//   on the screens and stores the window's place, at close, shortly after a move and when the
+//   desktop asks at logout.
+// - While no window of the clock is on screen the tick sleeps; the notification icon, if shown,
+//   is brought up to the time by timMinute at each new minute instead.
 // - Screen readers reach the panels and lamps through styles/accessibility.h and the menus
 //   through app/menuaccessibility.h.
 // - About opens the About dialog (about/about.h), which reads the executable's version block
@@ -53,6 +56,8 @@ struct FormServices
     std::function<bool()> windowCanStayOnTop = platformKeepsWindowsOnTop;
     // Whether the desktop has a notification area now.
     std::function<bool()> notificationAreaAvailable = NotificationIcon::platformHasNotificationArea;
+    // Each screen's area that windows may take.
+    std::function<QList<QRect>()> availableScreenAreas = WindowPlace::platformAvailableAreas;
 
     static void showErrorMessage(QWidget *window, const QString &message);
     static bool platformKnowsWindowPosition();
@@ -75,6 +80,10 @@ public:
     // While the window moves to the style last chosen.
     bool isChangingStyle() const { return m_animation.isRunning(); }
     void setVisible(bool visible) override;
+    // Closes the window as its close button does and ends the program, also while it is hidden.
+    void quitClock();
+    // The screens have come, gone or changed their geometry: the window keeps to them.
+    void screensChanged();
 
 public slots:
     void timTimerTimer();
@@ -89,7 +98,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -107,6 +118,11 @@ private:
     void applyLampColour(const QColor &colour);
     void chooseCustomLampColour();
     void reportError(const QString &message);
+    void watchScreens();
+    void storePlace();
+    // The tick runs while a window of the clock is on screen, and sleeps otherwise.
+    void updateTickSchedule();
+    void scheduleIconMinute();
 
     // TickTarget
     void updatePanel(int panel, int hour, int minute, int second) override;
@@ -126,11 +142,14 @@ private:
     std::array<StylePanel *, PanelCount> m_panels = {};
     QTimer *timTimer = nullptr;
     QTimer *timAnimation = nullptr;
+    QTimer *timMinute = nullptr;     // the icon's minute while the tick sleeps
+    QTimer *timStorePlace = nullptr; // the place, once a move has come to rest
 
     qint32 CurrentStyle = 0;
     bool LayoutPending = false;
-    TimeOfDay m_lastDrawn; // LastHour, LastMinute, LastSecond
-    QColor m_lampColour;   // invalid: as designed
+    TimeOfDay m_lastDrawn;               // LastHour, LastMinute, LastSecond
+    QColor m_lampColour;                 // invalid: as designed
+    std::optional<QPoint> m_storedPlace; // as last read or written
     // The size as this program last set it while the window moves; see ApplyStyle.
     QSize m_windowSize;
 };

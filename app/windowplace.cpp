@@ -8,6 +8,20 @@
 #include <QWidget>
 #include <QWindow>
 
+WindowPlace::WindowPlace(QWidget &window, std::function<bool()> positionKnown,
+                         std::function<QList<QRect>()> availableAreas)
+    : m_window(window), m_positionKnown(std::move(positionKnown)), m_availableAreas(std::move(availableAreas))
+{
+}
+
+QList<QRect> WindowPlace::platformAvailableAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
 void WindowPlace::restore(QPoint frameCorner)
 {
     m_frameCorner = frameCorner;
@@ -17,18 +31,19 @@ void WindowPlace::restore(QPoint frameCorner)
 
 void WindowPlace::keepOnScreens()
 {
-    if (!m_framePlacementPending)
+    if (m_window.isVisible() && !m_framePlacementPending) {
+        const QPoint corner = keptOnScreens(m_window.pos());
+        if (corner != m_window.pos())
+            m_window.move(corner);
         return;
-    // The frame's margins are not known before the window manager has framed the window; they
-    // are estimated on the generous side, the title bar's height from the style.
-    const int titleBar = m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    constexpr int Border = 8;
-    const QRect frame(m_frameCorner, m_window.size() + QSize(2 * Border, titleBar + Border));
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    m_frameCorner = reachableFramePosition(frame, titleBar, areas);
-    m_window.move(m_frameCorner);
+    }
+    // A hidden window that has been on screen before comes back where it was. Its place must be
+    // given as the frame's: a size set while hidden would otherwise put the client area there.
+    if (!m_framePlacementPending)
+        holdFrame();
+    m_frameCorner = keptOnScreens(m_frameCorner);
+    if (!m_window.testAttribute(Qt::WA_WState_Created))
+        m_window.move(m_frameCorner);
 }
 
 void WindowPlace::placeFrame()
@@ -49,5 +64,28 @@ std::optional<QPoint> WindowPlace::placeToStore() const
 {
     if (!m_positionKnown())
         return std::nullopt;
-    return m_window.pos();
+    return keptOnScreens(m_framePlacementPending ? m_frameCorner : m_window.pos());
+}
+
+QRect WindowPlace::frameAt(QPoint corner) const
+{
+    if (const QWindow *native = m_window.windowHandle(); native && !native->frameMargins().isNull())
+        m_frameMargins = native->frameMargins();
+    QMargins margins = m_frameMargins;
+    if (margins.isNull()) {
+        // Not framed yet: the frame is estimated on the generous side.
+        constexpr int Border = 8;
+        margins = QMargins(Border, titleBarHeight(), Border, Border);
+    }
+    return {corner, m_window.size().grownBy(margins)};
+}
+
+QPoint WindowPlace::keptOnScreens(QPoint corner) const
+{
+    return framePositionOnScreens(frameAt(corner), titleBarHeight(), m_availableAreas());
+}
+
+int WindowPlace::titleBarHeight() const
+{
+    return std::max(m_frameMargins.top(), m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }

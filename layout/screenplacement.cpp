@@ -5,13 +5,6 @@
 
 namespace {
 
-bool titleBarLiesOn(const QRect &titleBar, const QRect &area)
-{
-    const QRect shown = titleBar.intersected(area);
-    return shown.height() == titleBar.height() &&
-           shown.width() >= std::min(titleBar.width(), GrippableTitleWidth);
-}
-
 // How far a rectangle lies outside an area, 0 when they overlap.
 qint64 distance(const QRect &rect, const QRect &area)
 {
@@ -22,6 +15,43 @@ qint64 distance(const QRect &rect, const QRect &area)
     return dx * dx + dy * dy;
 }
 
+qint64 overlap(const QRect &rect, const QRect &area)
+{
+    const QRect shared = rect.intersected(area);
+    return shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
+}
+
+// The area that the rectangle covers most, the nearest where it covers none; null if none may.
+const QRect *closestArea(const QRect &rect, const QList<QRect> &areas,
+                         bool (*mayTake)(const QRect &, const QRect &))
+{
+    const QRect *closest = nullptr;
+    qint64 bestOverlap = -1;
+    qint64 bestDistance = std::numeric_limits<qint64>::max();
+    for (const QRect &area : areas) {
+        if (area.isEmpty() || !mayTake(rect, area))
+            continue;
+        const qint64 covered = overlap(rect, area);
+        const qint64 away = distance(rect, area);
+        if (covered > bestOverlap || (covered == bestOverlap && away < bestDistance)) {
+            closest = &area;
+            bestOverlap = covered;
+            bestDistance = away;
+        }
+    }
+    return closest;
+}
+
+bool fitsOn(const QRect &frame, const QRect &area)
+{
+    return frame.width() <= area.width() && frame.height() <= area.height();
+}
+
+bool anyArea(const QRect &, const QRect &)
+{
+    return true;
+}
+
 int placeWithin(int start, int length, int areaStart, int areaLength)
 {
     if (length >= areaLength)
@@ -29,28 +59,50 @@ int placeWithin(int start, int length, int areaStart, int areaLength)
     return std::clamp(start, areaStart, areaStart + areaLength - length);
 }
 
+QPoint moveInto(const QRect &frame, const QRect &area)
+{
+    return {placeWithin(frame.left(), frame.width(), area.left(), area.width()),
+            placeWithin(frame.top(), frame.height(), area.top(), area.height())};
+}
+
 } // namespace
 
-QPoint reachableFramePosition(const QRect &frame, int titleBarHeight, const QList<QRect> &availableAreas)
+QPoint framePositionOnScreens(const QRect &frame, int titleBarHeight, const QList<QRect> &availableAreas)
 {
-    const QRect titleBar(frame.topLeft(), QSize(frame.width(), std::max(1, titleBarHeight)));
-    const QRect *nearest = nullptr;
-    qint64 nearestDistance = std::numeric_limits<qint64>::max();
+    if (const QRect *area = closestArea(frame, availableAreas, fitsOn))
+        return area->contains(frame) ? frame.topLeft() : moveInto(frame, *area);
+
+    const QRect grip(frame.topLeft(),
+                     QSize(std::min(frame.width(), GrippableTitleWidth), std::max(1, titleBarHeight)));
     for (const QRect &area : availableAreas) {
-        if (area.isEmpty())
-            continue;
-        if (titleBarLiesOn(titleBar, area))
+        if (area.contains(grip))
             return frame.topLeft();
-        const qint64 d = distance(titleBar, area);
-        if (d < nearestDistance) {
-            nearestDistance = d;
-            nearest = &area;
+    }
+    if (const QRect *area = closestArea(grip, availableAreas, anyArea))
+        return moveInto(frame, *area);
+    return frame.topLeft(); // no screen known
+}
+
+QPoint placeBeside(const QRect &frame, const QSize &size, const QList<QRect> &availableAreas)
+{
+    const QRect *area = closestArea(frame, availableAreas, anyArea);
+    const QList<QPoint> sides{
+        {frame.right() + 1 + BesideGap, frame.top()},
+        {frame.left() - BesideGap - size.width(), frame.top()},
+        {frame.left(), frame.bottom() + 1 + BesideGap},
+        {frame.left(), frame.top() - BesideGap - size.height()},
+    };
+    if (area) {
+        for (const QPoint &corner : sides) {
+            // Slid along the side it stands on, so that it need not start level with the frame.
+            const QPoint placed =
+                fitsOn(QRect(corner, size), *area) ? moveInto(QRect(corner, size), *area) : corner;
+            if (area->contains(QRect(placed, size)) && !QRect(placed, size).intersects(frame))
+                return placed;
         }
     }
-    if (!nearest)
-        return frame.topLeft();
-    return {placeWithin(frame.left(), frame.width(), nearest->left(), nearest->width()),
-            placeWithin(frame.top(), frame.height(), nearest->top(), nearest->height())};
+    return framePositionOnScreens(QRect(sides.constFirst(), size), 0,
+                                  area ? QList<QRect>{*area} : availableAreas);
 }
 
 bool platformReportsWindowPosition(QStringView platformName)

@@ -166,10 +166,18 @@ void MainWindowTest::closeStoresPosition()
     auto &window = fixture.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(40, 25);
+    QTRY_COMPARE(window.pos(), QPoint(40, 25));
+    window.close();
+    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=999\r\nTop=25\r\nLeft=40\r\n"));
+
+    // Left partly off the screen, it is stored where the next start will put it.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(-40, 25);
     QTRY_COMPARE(window.pos(), QPoint(-40, 25));
     window.close();
-    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=999\r\nTop=25\r\nLeft=-40\r\n"));
+    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=999\r\nTop=25\r\nLeft=0\r\n"));
 }
 
 void MainWindowTest::closeLeavesPositionThatPlatformCannotTell()
@@ -216,7 +224,7 @@ void MainWindowTest::offScreenPositionComesOnScreen_data()
     QTest::newRow("far left and above") << QPoint(-100000, -100000) << false;
     QTest::newRow("title bar above the screen") << QPoint(20, -200) << false;
     QTest::newRow("on screen") << QPoint(40, 30) << true;
-    QTest::newRow("partly off to the right, title bar grippable") << QPoint(-100, 40) << true;
+    QTest::newRow("partly off the left edge, title bar grippable") << QPoint(-100, 40) << false;
 }
 
 void MainWindowTest::offScreenPositionComesOnScreen()

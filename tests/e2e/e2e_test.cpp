@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +72,10 @@ private slots:
     void withoutNotificationAreaTheWindowShows();
     void trayCommandFollowsTheNotificationArea();
     void offScreenStoredPositionOpensOnScreen();
+    void styleChangedWhileHiddenComesBackOnScreen_data();
+    void styleChangedWhileHiddenComesBackOnScreen();
+    void placeIsKeptWithoutAClose_data();
+    void placeIsKeptWithoutAClose();
     void readOnlySettingsStillShowTheClock_data();
     void readOnlySettingsStillShowTheClock();
     void namedPipeNeitherWaitedOnNorReplaced();
@@ -407,6 +412,96 @@ void EndToEndTest::offScreenStoredPositionOpensOnScreen()
                                            .arg(frame.top())
                                            .arg(frame.left())
                                            .toLatin1());
+}
+
+void EndToEndTest::styleChangedWhileHiddenComesBackOnScreen_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("kept"); // the frame comes back exactly where it stood
+    QTest::newRow("a larger style at the default place: where it was")
+        << QByteArray("[Common]\r\nStyle=1\r\nTrayIcon=1\r\n") << "mnuContextStyle4" << true;
+    QTest::newRow("all styles near the bottom right: on the screen")
+        << QByteArray("[Common]\r\nStyle=1\r\nTrayIcon=1\r\nTop=800\r\nLeft=1000\r\n") << "mnuContextViewAll"
+        << false;
+}
+
+void EndToEndTest::styleChangedWhileHiddenComesBackOnScreen()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, command);
+    QFETCH(bool, kept);
+    const qulonglong panel = m_session->startNotificationArea(WindowTimeoutMs);
+    QVERIFY2(panel, "trayer showed no notification area; scripts/install-deps installs it");
+    writeSettings(settings);
+    qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
+    QList<QRect> icons;
+    QTRY_VERIFY_WITH_TIMEOUT(!(icons = m_session->embeddedWindows(panel)).isEmpty(), WindowTimeoutMs);
+    const QPoint icon = icons.constFirst().center();
+    const QPoint besideIcon = icon + QPoint(icons.constFirst().width() / 3, 0); // no double click
+    const QPoint before = m_session->frameTopLeft(window);
+
+    const auto shown = [&] { return (window = m_session->findWindow(Caption)) != 0; };
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    m_session->click(icon);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown(), WindowTimeoutMs);
+    QVERIFY(m_session->chooseFromMenu([&] { m_session->click(icon, 3); }, QStringLiteral("zentiq"),
+                                      trayMenuKeyboardStops(StyleCommands), command, WindowTimeoutMs, 2000));
+    QTRY_VERIFY_WITH_TIMEOUT(fileText(settingsFile()).contains(command == QLatin1String("mnuContextStyle4")
+                                                                   ? QByteArray("Style=4\r\n")
+                                                                   : QByteArray("Style=999\r\n")),
+                             WindowTimeoutMs);
+    m_session->click(besideIcon);
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), WindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->clientGeometry(window).width() > 237, WindowTimeoutMs);
+
+    const QRect frame = frameOf(window);
+    QVERIFY2(Screen.contains(frame), qPrintable(describe(frame)));
+    if (kept)
+        QCOMPARE(frame.topLeft(), before);
+    closeClock(window);
+    const QByteArray stored = fileText(settingsFile());
+    QVERIFY2(stored.contains(QStringLiteral("Top=%1\r\nLeft=%2\r\n").arg(frame.top()).arg(frame.left()).toLatin1()),
+             stored.constData());
+}
+
+void EndToEndTest::placeIsKeptWithoutAClose_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("killed once the move has ended") << int(SIGKILL);
+    QTest::newRow("terminated right after the move") << int(SIGTERM);
+    QTest::newRow("hung up right after the move") << int(SIGHUP);
+}
+
+void EndToEndTest::placeIsKeptWithoutAClose()
+{
+    QFETCH(int, signal);
+    writeSettings("[Common]\r\nStyle=2\r\nTop=100\r\nLeft=100\r\n");
+    const qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->frameTopLeft(window), QPoint(100, 100), WindowTimeoutMs);
+
+    // Moved by the window manager, as a drag does.
+    m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(window),
+                                              QStringLiteral("-e"), QStringLiteral("0,400,300,-1,-1")});
+    QPoint moved;
+    QTRY_VERIFY_WITH_TIMEOUT((moved = m_session->frameTopLeft(window)) != QPoint(100, 100), WindowTimeoutMs);
+    const QByteArray expected =
+        QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n").arg(moved.y()).arg(moved.x()).toLatin1();
+    if (signal == SIGKILL)
+        QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), expected, WindowTimeoutMs);
+
+    QVERIFY(::kill(pid_t(m_clock->processId()), signal) == 0);
+    QVERIFY(m_clock->waitForFinished(WindowTimeoutMs));
+    if (signal != SIGKILL) {
+        QCOMPARE(m_clock->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_clock->exitCode(), 0);
+    }
+    QCOMPARE(fileText(settingsFile()), expected);
 }
 
 void EndToEndTest::readOnlySettingsStillShowTheClock_data()

@@ -106,6 +106,9 @@ ClockWindowFixture::ClockWindowFixture(const QByteArray &settingsText, bool noti
     services.clock = &m_clock;
     services.reportError = [this](QWidget *, const QString &message) { m_errors << message; };
     services.notificationAreaAvailable = [this] { return m_notificationArea; };
+    services.availableScreenAreas = [this] {
+        return m_screenAreas.isEmpty() ? WindowPlace::platformAvailableAreas() : m_screenAreas;
+    };
     m_window = std::make_unique<TfrmDigitaleUhrForm>(services);
 }
 

@@ -115,12 +115,15 @@ public:
     void tickAt(int hour, int minute, int second);
     // Whether the desktop has a notification area, as the window asks.
     void setNotificationArea(bool available) { m_notificationArea = available; }
+    // The screens' available areas as the window sees them; empty: the platform's.
+    void setScreenAreas(const QList<QRect> &areas) { m_screenAreas = areas; }
 
 private:
     TemporaryConfigHome m_config;
     ManualClock m_clock;
     QStringList m_errors;
     bool m_notificationArea = true;
+    QList<QRect> m_screenAreas;
     std::unique_ptr<TfrmDigitaleUhrForm> m_window;
 };
 
