@@ -2,6 +2,8 @@
 #include "app/commandline.h"
 #include "app/deskcommands.h"
 #include "app/digitaleuhrform.h"
+#include "app/settings/settingsfile.h"
+#include "app/singleinstance.h"
 #include "assets/pictures.h"
 #include "translations/languages.h"
 #ifndef Q_OS_WIN
@@ -9,12 +11,17 @@
 #endif
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+
+#include <chrono>
 
 int main(int argc, char *argv[])
 {
     // The user's language from the first word on, the command line's answers included.
     const Translations translations(QLocale::system());
+    // One clock per settings file: held from the election to the end.
+    SingleInstance instance;
     // Options and a missing display are answered before the window system is reached, so
     // --help and --version work on a plain terminal.
     {
@@ -36,6 +43,20 @@ int main(int argc, char *argv[])
         if (reportMissingDisplay(argc, argv))
             return 1;
 #endif
+        // A clock already running for these settings is brought to the front instead. The wait
+        // covers a clock that is itself still starting.
+        switch (instance.elect(QFileInfo(settingsPath()).absolutePath(), std::chrono::seconds(10))) {
+        case SingleInstance::Outcome::Elected:
+            break;
+        case SingleInstance::Outcome::Unguarded: // said so, and runs
+            deliverCommandLineAnswer({false, 0, QString(), instance.failure()});
+            break;
+        case SingleInstance::Outcome::OtherShown:
+            return 0;
+        case SingleInstance::Outcome::OtherSilent:
+            deliverCommandLineAnswer({false, 1, QString(), instance.failure()});
+            return 1;
+        }
     }
     QApplication app(argc, argv);
     translations.install();
@@ -51,6 +72,7 @@ int main(int argc, char *argv[])
     app.setWindowIcon(icon);
 #endif
     TfrmDigitaleUhrForm frmDigitaleUhrForm;
+    const ShowRequestServer showRequests(instance, [&] { bringToFront(frmDigitaleUhrForm); });
     frmDigitaleUhrForm.show();
     return app.exec();
 }
