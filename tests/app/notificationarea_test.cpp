@@ -253,12 +253,12 @@ void NotificationAreaTest::quitClosesAsTheCloseButtonDoes()
     auto &window = fixture.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.move(300, 200);
-    QTRY_COMPARE(window.pos(), QPoint(300, 200));
+    window.move(100, 150);
+    QTRY_COMPARE(window.pos(), QPoint(100, 150));
     emit trayIcon(window)->activated(QSystemTrayIcon::Trigger); // hidden: Quit works all the same
     action(window, "mnuTrayQuit")->trigger();
     QVERIFY(!window.isVisible());
-    QVERIFY(settingsText().contains("Top=200\r\nLeft=300\r\n"));
+    QVERIFY2(settingsText().contains("Top=150\r\nLeft=100\r\n"), settingsText().constData());
 }
 
 void NotificationAreaTest::trayMenuHoldsTheCommandsAndQuit()
