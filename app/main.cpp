@@ -8,6 +8,7 @@
 #include "translations/languages.h"
 #ifndef Q_OS_WIN
 #include "app/displaycheck.h"
+#include "app/quitsignals.h"
 #endif
 
 #include <QApplication>
@@ -74,5 +75,8 @@ int main(int argc, char *argv[])
     TfrmDigitaleUhrForm frmDigitaleUhrForm;
     const ShowRequestServer showRequests(instance, [&] { bringToFront(frmDigitaleUhrForm); });
     frmDigitaleUhrForm.show();
+#ifndef Q_OS_WIN
+    const QuitSignals quitSignals([&] { frmDigitaleUhrForm.quitClock(); });
+#endif
     return app.exec();
 }
