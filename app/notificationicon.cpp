@@ -1,5 +1,6 @@
 #include "app/notificationicon.h"
 
+#include "app/singleinstance.h"
 #include "styles/trayicon.h"
 
 #include <QAbstractNativeEventFilter>
@@ -365,7 +366,7 @@ void NotificationIcon::update()
         m_icon.reset();
         // The window is never lost with the icon that could have brought it back.
         if (m_window.isHidden() || m_window.isMinimized())
-            bringBackWindow();
+            bringToFront(m_window);
     }
 }
 
@@ -388,13 +389,5 @@ void NotificationIcon::toggleWindow()
     if (inFront)
         m_window.hide();
     else
-        bringBackWindow();
-}
-
-void NotificationIcon::bringBackWindow()
-{
-    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
-    m_window.show();
-    m_window.raise();
-    m_window.activateWindow();
+        bringToFront(m_window);
 }

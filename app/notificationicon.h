@@ -53,7 +53,6 @@ private:
     void update();
     void redraw();
     void toggleWindow();
-    void bringBackWindow();
 
     QWidget &m_window;
     QMenu *m_menu;
