@@ -110,10 +110,14 @@ void deliverCommandLineAnswer(const CommandLineAnswer &answer)
 #ifdef Q_OS_WIN
     if (hasNowhereToPrint()) {
         const bool failed = answer.exitCode != 0;
-        const QString text = (failed ? answer.standardError : answer.standardOutput).trimmed();
+        // A warning on the way to starting the clock comes on standard error alone.
+        const bool warning = !failed && answer.standardOutput.isEmpty();
+        const QString text = (failed || warning ? answer.standardError : answer.standardOutput).trimmed();
         MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
                     reinterpret_cast<const wchar_t *>(ProgramName.utf16()),
-                    MB_OK | (failed ? MB_ICONERROR : MB_ICONINFORMATION));
+                    MB_OK | (failed    ? MB_ICONERROR
+                             : warning ? MB_ICONWARNING
+                                       : MB_ICONINFORMATION));
         return;
     }
 #endif

@@ -89,15 +89,13 @@ QString instanceKeyFor(const QString &settingsFolder)
     return QStringLiteral("zentiq-") + QString::fromLatin1(hash.left(8).toHex());
 }
 
-QString SingleInstance::unansweredText(std::chrono::milliseconds bound)
+QString SingleInstance::unansweredText()
 {
     //: On standard error (on Windows in a message box) when the program is started while it runs
-    //: already and the running one does not answer. %1 is the program's name, %2 a number of
-    //: seconds.
-    return tr("%1: the clock runs already but did not come to the front within %2 seconds; close "
-              "it, or end its process, and start it again")
-               .arg(programName())
-               .arg(std::chrono::duration_cast<std::chrono::seconds>(bound).count()) +
+    //: already and the running one does not answer within seconds. %1 is the program's name.
+    return tr("%1: the clock is already running but did not come to the front; close it, or end "
+              "its process, and start it again")
+               .arg(programName()) +
            u'\n';
 }
 
@@ -175,8 +173,8 @@ SingleInstance::Outcome SingleInstance::elect(const QString &settingsFolder, std
     if (folder.isEmpty()) {
         //: On standard error when the clock cannot check for one already running and starts
         //: anyway. %1 is the program's name, %2 the folder it would have used.
-        m_failure = tr("%1: %2 is not a folder of yours alone, so the clock starts without looking "
-                       "for one already running")
+        m_failure = tr("%1: \"%2\" is not a folder that only you can use, so the clock starts "
+                       "without checking whether it is already running")
                         .arg(programName(), ownTempFolder(QDir::tempPath())) +
                     u'\n';
         return Outcome::Unguarded;
@@ -196,8 +194,8 @@ SingleInstance::Outcome SingleInstance::elect(const QString &settingsFolder, std
         if (d->lock->error() != QLockFile::LockFailedError) {
             //: On standard error when the clock cannot check for one already running and starts
             //: anyway. %1 is the program's name, %2 the file it could not make.
-            m_failure = tr("%1: %2 cannot be written, so the clock starts without looking for one "
-                           "already running")
+            m_failure = tr("%1: \"%2\" cannot be written, so the clock starts without checking "
+                           "whether it is already running")
                             .arg(programName(), d->lockPath) +
                         u'\n';
             return Outcome::Unguarded;
@@ -208,7 +206,7 @@ SingleInstance::Outcome SingleInstance::elect(const QString &settingsFolder, std
             break;
         QThread::msleep(RetryMs);
     }
-    m_failure = unansweredText(bound);
+    m_failure = unansweredText();
     return Outcome::OtherSilent;
 }
 
@@ -285,8 +283,8 @@ SingleInstance::Outcome SingleInstance::elect(const QString &settingsFolder, std
         d.reset();
         //: On standard error (on Windows in a message box) when the clock cannot check for one
         //: already running and starts anyway. %1 is the program's name, %2 Windows' error code.
-        m_failure = tr("%1: Windows refused the check for a clock already running (error %2), so "
-                       "the clock starts without it")
+        m_failure = tr("%1: Windows could not check whether the clock is already running (error %2), "
+                       "so it starts without that check")
                         .arg(programName())
                         .arg(GetLastError()) +
                     u'\n';
@@ -310,7 +308,7 @@ SingleInstance::Outcome SingleInstance::elect(const QString &settingsFolder, std
         if (deadline.hasExpired())
             break;
     }
-    m_failure = unansweredText(bound);
+    m_failure = unansweredText();
     return Outcome::OtherSilent;
 }
 

@@ -64,7 +64,7 @@ public:
 
 private:
     friend class ShowRequestServer;
-    static QString unansweredText(std::chrono::milliseconds bound);
+    static QString unansweredText();
     struct Private;
     std::unique_ptr<Private> d;
     QString m_failure;

@@ -573,7 +573,9 @@ void EndToEndTest::readOnlySettingsStillShowTheClock()
              qPrintable(QStringLiteral("no message about the settings file; the clock %1, windows:\n%2")
                             .arg(m_clock->state() == QProcess::Running
                                      ? QStringLiteral("runs")
-                                     : QStringLiteral("ended with %1").arg(m_clock->exitCode()))
+                                     : m_clock->exitStatus() == QProcess::CrashExit
+                                         ? QStringLiteral("crashed")
+                                         : QStringLiteral("ended with %1").arg(m_clock->exitCode()))
                             .arg(m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-l")}))));
     m_session->run(QStringLiteral("wmctrl"),
                    {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(message)});
