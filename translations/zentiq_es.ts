@@ -331,24 +331,24 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>%1: the clock runs already but did not come to the front within %2 seconds; close it, or end its process, and start it again</source>
-        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer. %1 is the program&apos;s name, %2 a number of seconds.</extracomment>
-        <translation>%1: el reloj ya se está ejecutando, pero no ha pasado a primer plano en %2 segundos; ciérrelo o finalice su proceso y vuelva a iniciarlo</translation>
+        <source>%1: the clock is already running but did not come to the front; close it, or end its process, and start it again</source>
+        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer within seconds. %1 is the program&apos;s name.</extracomment>
+        <translation>%1: el reloj ya se está ejecutando, pero no ha pasado a primer plano; ciérrelo o finalice su proceso y vuelva a iniciarlo</translation>
     </message>
     <message>
-        <source>%1: %2 is not a folder of yours alone, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; is not a folder that only you can use, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the folder it would have used.</extracomment>
         <translation>%1: «%2» no es una carpeta a la que solo usted tenga acceso, por lo que el reloj se inicia sin comprobar si ya se está ejecutando</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be written, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; cannot be written, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the file it could not make.</extracomment>
         <translation>%1: no se puede escribir «%2», por lo que el reloj se inicia sin comprobar si ya se está ejecutando</translation>
     </message>
     <message>
-        <source>%1: Windows refused the check for a clock already running (error %2), so the clock starts without it</source>
+        <source>%1: Windows could not check whether the clock is already running (error %2), so it starts without that check</source>
         <extracomment>On standard error (on Windows in a message box) when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 Windows&apos; error code.</extracomment>
-        <translation>%1: Windows no ha permitido comprobar si el reloj ya se está ejecutando (error %2), por lo que se inicia sin esa comprobación</translation>
+        <translation>%1: Windows no ha podido comprobar si el reloj ya se está ejecutando (error %2), por lo que se inicia sin esa comprobación</translation>
     </message>
 </context>
 <context>

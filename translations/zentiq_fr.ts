@@ -331,24 +331,24 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>%1: the clock runs already but did not come to the front within %2 seconds; close it, or end its process, and start it again</source>
-        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer. %1 is the program&apos;s name, %2 a number of seconds.</extracomment>
-        <translation>%1&#xa0;: l&apos;horloge est déjà lancée, mais n&apos;est pas passée au premier plan dans les %2&#xa0;secondes&#x202f;; fermez-la ou mettez fin à son processus, puis relancez-la</translation>
+        <source>%1: the clock is already running but did not come to the front; close it, or end its process, and start it again</source>
+        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer within seconds. %1 is the program&apos;s name.</extracomment>
+        <translation>%1&#xa0;: l&apos;horloge est déjà lancée, mais n&apos;est pas passée au premier plan&#x202f;; fermez-la ou mettez fin à son processus, puis relancez-la</translation>
     </message>
     <message>
-        <source>%1: %2 is not a folder of yours alone, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; is not a folder that only you can use, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the folder it would have used.</extracomment>
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un dossier qui vous est réservé&#x202f;; l&apos;horloge démarre donc sans vérifier si elle est déjà lancée</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be written, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; cannot be written, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the file it could not make.</extracomment>
         <translation>%1&#xa0;: impossible d&apos;écrire «&#xa0;%2&#xa0;»&#x202f;; l&apos;horloge démarre donc sans vérifier si elle est déjà lancée</translation>
     </message>
     <message>
-        <source>%1: Windows refused the check for a clock already running (error %2), so the clock starts without it</source>
+        <source>%1: Windows could not check whether the clock is already running (error %2), so it starts without that check</source>
         <extracomment>On standard error (on Windows in a message box) when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 Windows&apos; error code.</extracomment>
-        <translation>%1&#xa0;: Windows n&apos;a pas permis de vérifier si l&apos;horloge est déjà lancée (erreur %2)&#x202f;; elle démarre donc sans cette vérification</translation>
+        <translation>%1&#xa0;: Windows n&apos;a pas pu vérifier si l&apos;horloge est déjà lancée (erreur %2)&#x202f;; elle démarre donc sans cette vérification</translation>
     </message>
 </context>
 <context>

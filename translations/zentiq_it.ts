@@ -331,24 +331,24 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>%1: the clock runs already but did not come to the front within %2 seconds; close it, or end its process, and start it again</source>
-        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer. %1 is the program&apos;s name, %2 a number of seconds.</extracomment>
-        <translation>%1: l&apos;orologio è già in esecuzione ma non è passato in primo piano entro %2 secondi; chiuderlo o terminarne il processo, quindi avviarlo di nuovo</translation>
+        <source>%1: the clock is already running but did not come to the front; close it, or end its process, and start it again</source>
+        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer within seconds. %1 is the program&apos;s name.</extracomment>
+        <translation>%1: l&apos;orologio è già in esecuzione ma non è passato in primo piano; chiuderlo o terminarne il processo, quindi avviarlo di nuovo</translation>
     </message>
     <message>
-        <source>%1: %2 is not a folder of yours alone, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; is not a folder that only you can use, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the folder it would have used.</extracomment>
         <translation>%1: «%2» non è una cartella accessibile solo all&apos;utente corrente, quindi l&apos;orologio si avvia senza verificare se è già in esecuzione</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be written, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; cannot be written, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the file it could not make.</extracomment>
         <translation>%1: impossibile scrivere «%2», quindi l&apos;orologio si avvia senza verificare se è già in esecuzione</translation>
     </message>
     <message>
-        <source>%1: Windows refused the check for a clock already running (error %2), so the clock starts without it</source>
+        <source>%1: Windows could not check whether the clock is already running (error %2), so it starts without that check</source>
         <extracomment>On standard error (on Windows in a message box) when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 Windows&apos; error code.</extracomment>
-        <translation>%1: Windows non ha consentito di verificare se l&apos;orologio è già in esecuzione (errore %2), quindi si avvia senza questa verifica</translation>
+        <translation>%1: Windows non è riuscito a verificare se l&apos;orologio è già in esecuzione (errore %2), quindi si avvia senza questa verifica</translation>
     </message>
 </context>
 <context>

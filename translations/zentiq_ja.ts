@@ -330,24 +330,24 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>%1: the clock runs already but did not come to the front within %2 seconds; close it, or end its process, and start it again</source>
-        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer. %1 is the program&apos;s name, %2 a number of seconds.</extracomment>
-        <translation>%1: 時計はすでに起動していますが、%2 秒以内に前面に表示されませんでした。時計を閉じるかプロセスを終了してから、もう一度起動してください。</translation>
+        <source>%1: the clock is already running but did not come to the front; close it, or end its process, and start it again</source>
+        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer within seconds. %1 is the program&apos;s name.</extracomment>
+        <translation>%1: 時計はすでに起動していますが、前面に表示されませんでした。時計を閉じるかプロセスを終了してから、もう一度起動してください。</translation>
     </message>
     <message>
-        <source>%1: %2 is not a folder of yours alone, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; is not a folder that only you can use, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the folder it would have used.</extracomment>
         <translation>%1: 「%2」は現在のユーザー専用のフォルダーではないため、すでに起動しているかどうかを確認せずに時計を起動します。</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be written, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; cannot be written, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the file it could not make.</extracomment>
         <translation>%1: 「%2」に書き込めないため、すでに起動しているかどうかを確認せずに時計を起動します。</translation>
     </message>
     <message>
-        <source>%1: Windows refused the check for a clock already running (error %2), so the clock starts without it</source>
+        <source>%1: Windows could not check whether the clock is already running (error %2), so it starts without that check</source>
         <extracomment>On standard error (on Windows in a message box) when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 Windows&apos; error code.</extracomment>
-        <translation>%1: 時計がすでに起動しているかどうかの確認を Windows が拒否したため（エラー %2）、確認せずに起動します。</translation>
+        <translation>%1: 時計がすでに起動しているかどうかを Windows が確認できなかったため（エラー %2）、確認せずに起動します。</translation>
     </message>
 </context>
 <context>

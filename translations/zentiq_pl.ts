@@ -332,24 +332,24 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>%1: the clock runs already but did not come to the front within %2 seconds; close it, or end its process, and start it again</source>
-        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer. %1 is the program&apos;s name, %2 a number of seconds.</extracomment>
-        <translation>%1: zegar już działa, ale w ciągu %2&#xa0;s nie przeszedł na pierwszy plan; należy go zamknąć lub zakończyć jego proces, a następnie uruchomić ponownie</translation>
+        <source>%1: the clock is already running but did not come to the front; close it, or end its process, and start it again</source>
+        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer within seconds. %1 is the program&apos;s name.</extracomment>
+        <translation>%1: zegar już działa, ale nie przeszedł na pierwszy plan; należy go zamknąć lub zakończyć jego proces, a następnie uruchomić ponownie</translation>
     </message>
     <message>
-        <source>%1: %2 is not a folder of yours alone, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; is not a folder that only you can use, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the folder it would have used.</extracomment>
         <translation>%1: „%2” nie jest katalogiem dostępnym wyłącznie dla bieżącego użytkownika, więc zegar uruchamia się bez sprawdzania, czy już działa</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be written, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; cannot be written, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the file it could not make.</extracomment>
         <translation>%1: nie można zapisać „%2”, więc zegar uruchamia się bez sprawdzania, czy już działa</translation>
     </message>
     <message>
-        <source>%1: Windows refused the check for a clock already running (error %2), so the clock starts without it</source>
+        <source>%1: Windows could not check whether the clock is already running (error %2), so it starts without that check</source>
         <extracomment>On standard error (on Windows in a message box) when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 Windows&apos; error code.</extracomment>
-        <translation>%1: system Windows nie pozwolił sprawdzić, czy zegar już działa (błąd %2), więc uruchamia się bez tego sprawdzenia</translation>
+        <translation>%1: system Windows nie mógł sprawdzić, czy zegar już działa (błąd %2), więc uruchamia się bez tego sprawdzenia</translation>
     </message>
 </context>
 <context>

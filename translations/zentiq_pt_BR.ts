@@ -331,24 +331,24 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>%1: the clock runs already but did not come to the front within %2 seconds; close it, or end its process, and start it again</source>
-        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer. %1 is the program&apos;s name, %2 a number of seconds.</extracomment>
-        <translation>%1: o relógio já está em execução, mas não passou para o primeiro plano em até %2 segundos; feche-o ou finalize o processo dele e inicie-o novamente</translation>
+        <source>%1: the clock is already running but did not come to the front; close it, or end its process, and start it again</source>
+        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer within seconds. %1 is the program&apos;s name.</extracomment>
+        <translation>%1: o relógio já está em execução, mas não passou para o primeiro plano; feche-o ou finalize o processo dele e inicie-o novamente</translation>
     </message>
     <message>
-        <source>%1: %2 is not a folder of yours alone, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; is not a folder that only you can use, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the folder it would have used.</extracomment>
         <translation>%1: “%2” não é uma pasta à qual só você tem acesso, por isso o relógio será iniciado sem verificar se já está em execução</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be written, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; cannot be written, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the file it could not make.</extracomment>
         <translation>%1: não é possível gravar “%2”, por isso o relógio será iniciado sem verificar se já está em execução</translation>
     </message>
     <message>
-        <source>%1: Windows refused the check for a clock already running (error %2), so the clock starts without it</source>
+        <source>%1: Windows could not check whether the clock is already running (error %2), so it starts without that check</source>
         <extracomment>On standard error (on Windows in a message box) when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 Windows&apos; error code.</extracomment>
-        <translation>%1: o Windows não permitiu verificar se o relógio já está em execução (erro %2), por isso ele será iniciado sem essa verificação</translation>
+        <translation>%1: o Windows não conseguiu verificar se o relógio já está em execução (erro %2), por isso ele será iniciado sem essa verificação</translation>
     </message>
 </context>
 <context>

@@ -332,24 +332,24 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>%1: the clock runs already but did not come to the front within %2 seconds; close it, or end its process, and start it again</source>
-        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer. %1 is the program&apos;s name, %2 a number of seconds.</extracomment>
-        <translation>%1: часы уже запущены, но за %2&#xa0;с не вышли на передний план; закройте их или завершите их процесс, затем запустите снова</translation>
+        <source>%1: the clock is already running but did not come to the front; close it, or end its process, and start it again</source>
+        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer within seconds. %1 is the program&apos;s name.</extracomment>
+        <translation>%1: часы уже запущены, но не вышли на передний план; закройте их или завершите их процесс, затем запустите снова</translation>
     </message>
     <message>
-        <source>%1: %2 is not a folder of yours alone, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; is not a folder that only you can use, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the folder it would have used.</extracomment>
         <translation>%1: «%2» не является папкой, доступной только вам, поэтому часы запускаются без проверки, не запущены ли они уже</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be written, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; cannot be written, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the file it could not make.</extracomment>
         <translation>%1: не удаётся записать «%2», поэтому часы запускаются без проверки, не запущены ли они уже</translation>
     </message>
     <message>
-        <source>%1: Windows refused the check for a clock already running (error %2), so the clock starts without it</source>
+        <source>%1: Windows could not check whether the clock is already running (error %2), so it starts without that check</source>
         <extracomment>On standard error (on Windows in a message box) when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 Windows&apos; error code.</extracomment>
-        <translation>%1: система Windows не позволила проверить, не запущены ли часы уже (ошибка %2), поэтому они запускаются без этой проверки</translation>
+        <translation>%1: системе Windows не удалось проверить, не запущены ли часы уже (ошибка %2), поэтому они запускаются без этой проверки</translation>
     </message>
 </context>
 <context>

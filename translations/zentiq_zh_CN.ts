@@ -330,24 +330,24 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>%1: the clock runs already but did not come to the front within %2 seconds; close it, or end its process, and start it again</source>
-        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer. %1 is the program&apos;s name, %2 a number of seconds.</extracomment>
-        <translation>%1：时钟已在运行，但在 %2 秒内未能切换到前台；请关闭它或结束其进程，然后重新启动</translation>
+        <source>%1: the clock is already running but did not come to the front; close it, or end its process, and start it again</source>
+        <extracomment>On standard error (on Windows in a message box) when the program is started while it runs already and the running one does not answer within seconds. %1 is the program&apos;s name.</extracomment>
+        <translation>%1：时钟已在运行，但未能切换到前台；请关闭它或结束其进程，然后重新启动</translation>
     </message>
     <message>
-        <source>%1: %2 is not a folder of yours alone, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; is not a folder that only you can use, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the folder it would have used.</extracomment>
         <translation>%1：“%2”不是仅当前用户可访问的文件夹，因此时钟将直接启动，不检查是否已在运行</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be written, so the clock starts without looking for one already running</source>
+        <source>%1: &quot;%2&quot; cannot be written, so the clock starts without checking whether it is already running</source>
         <extracomment>On standard error when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 the file it could not make.</extracomment>
         <translation>%1：无法写入“%2”，因此时钟将直接启动，不检查是否已在运行</translation>
     </message>
     <message>
-        <source>%1: Windows refused the check for a clock already running (error %2), so the clock starts without it</source>
+        <source>%1: Windows could not check whether the clock is already running (error %2), so it starts without that check</source>
         <extracomment>On standard error (on Windows in a message box) when the clock cannot check for one already running and starts anyway. %1 is the program&apos;s name, %2 Windows&apos; error code.</extracomment>
-        <translation>%1：Windows 不允许检查时钟是否已在运行（错误 %2），因此时钟将直接启动，不做此检查</translation>
+        <translation>%1：Windows 无法检查时钟是否已在运行（错误 %2），因此时钟将直接启动，不做此检查</translation>
     </message>
 </context>
 <context>
