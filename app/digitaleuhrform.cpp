@@ -145,6 +145,7 @@ void TfrmDigitaleUhrForm::createMenus()
     handlers.setTrayIcon = [this](bool on) {
         m_settings.writeTrayIcon(on);
         m_notificationIcon->setWanted(on);
+        scheduleIconMinute();
     };
     handlers.setLampColour = [this](const QColor &colour) {
         m_settings.writeLampColour(colour);
@@ -162,7 +163,11 @@ void TfrmDigitaleUhrForm::createMenus()
     m_menus = std::make_unique<ClockMenus>(*this, StyleCommands, std::move(handlers),
                                            m_services.windowCanStayOnTop());
     m_notificationIcon = std::make_unique<NotificationIcon>(
-        *this, m_menus->trayMenu(), [this](bool available) { m_menus->setTrayAvailable(available); },
+        *this, m_menus->trayMenu(),
+        [this](bool available) {
+            m_menus->setTrayAvailable(available);
+            scheduleIconMinute(); // an icon that comes while the tick sleeps keeps the time too
+        },
         m_services.notificationAreaAvailable);
     m_menus->setTrayAvailable(m_notificationIcon->areaAvailable());
 }

@@ -98,6 +98,7 @@ private slots:
     void stayOnTopMakesTheWindowTopmost();
     void startWithDesktopSetsTheRunValue();
     void notificationIconIsRegisteredAndToggled();
+    void secondStartShowsTheFirst();
     void startsInTheUsersLanguage_data();
     void startsInTheUsersLanguage();
 
@@ -403,6 +404,29 @@ void WineEndToEndTest::notificationIconIsRegisteredAndToggled()
                                              QStringLiteral("mnuContextTrayIcon"), WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT(m_session->embeddedWindows(panel).isEmpty(), WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("TrayIcon=0\r\n"), WindowTimeoutMs);
+}
+
+void WineEndToEndTest::secondStartShowsTheFirst()
+{
+    writeWindowsSettings("[Common]\r\nStyle=3\r\n");
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
+    const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
+    QVERIFY2(window, "zentiq.exe showed no window with the caption");
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 168, WindowTimeoutMs);
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::number(window)});
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->findWindow(Caption), 0ull, WindowTimeoutMs);
+
+    // The second start finds the first through Windows' own objects, brings it back and ends.
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
+    QProcess &second = *m_programs.back();
+    QVERIFY(second.waitForFinished(WindowTimeoutMs));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->findWindow(Caption) == window && m_session->frontWindow() == window,
+                             WindowTimeoutMs);
+    QCOMPARE(m_session->findWindows(Caption), QList<qulonglong>{window});
+    QCOMPARE(m_programs.front()->state(), QProcess::Running);
 }
 
 void WineEndToEndTest::startWithDesktopSetsTheRunValue()
