@@ -14,12 +14,18 @@
 #include <windows.h>
 #else
 #include <QDateTime>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 #endif
 
 namespace {
@@ -70,6 +76,94 @@ constexpr qint64 OwnerlessLockSeconds = 10;
 
 const QByteArray ShowRequest = "show\n";
 const QByteArray ShownAnswer = "shown\n";
+
+// A file descriptor, closed with its owner.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// False when the path does not fit, with its closing zero, into the address, as it may not below
+// a deep XDG_RUNTIME_DIR; then no clock listens there and no start reaches one.
+bool socketAddress(const QString &path, sockaddr_un &address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+// Waits until the socket is ready for events; false once the deadline has passed.
+bool waitFor(int socket, short events, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        pollfd entry = {socket, events, 0};
+        const int ready = ::poll(&entry, 1, int(qMin(deadline.remainingTime(), qint64(INT_MAX))));
+        if (ready >= 0)
+            return ready > 0; // readiness includes a hang-up, which the next read or send tells
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+enum class ReadState {
+    Complete, // received is what was expected
+    Partial,  // so far so good; the rest has not come yet
+    Failed,   // the other end went away or sent something else
+};
+
+// Reads on towards expected, no further, so nothing that follows is taken.
+ReadState readTowards(int socket, const QByteArray &expected, QByteArray &received)
+{
+    while (received.size() < expected.size()) {
+        char bytes[16];
+        const ssize_t count =
+            ::read(socket, bytes, size_t(qMin(expected.size() - received.size(), qsizetype(sizeof bytes))));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return ReadState::Partial;
+        if (count <= 0)
+            return ReadState::Failed; // the other end went away, or the socket broke
+        received.append(bytes, count);
+        if (!expected.startsWith(received))
+            return ReadState::Failed;
+    }
+    return ReadState::Complete;
+}
+
+// Sends all of bytes; false when the other end went away or the deadline passed first.
+bool sendAll(int socket, const QByteArray &bytes, const QDeadlineTimer &deadline)
+{
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        // MSG_NOSIGNAL: an end gone away is an error here, not a SIGPIPE that ends the process.
+        const ssize_t count =
+            ::send(socket, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (count >= 0)
+            sent += count;
+        else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!waitFor(socket, POLLOUT, deadline))
+                return false;
+        } else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
 #else
 std::wstring wide(const QString &text)
 {
@@ -142,16 +236,29 @@ bool SingleInstance::Private::takeLock()
 
 bool SingleInstance::Private::askToShow(const QDeadlineTimer &deadline) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(int(deadline.remainingTime())))
+    sockaddr_un address;
+    if (!socketAddress(socketPath, address))
         return false;
-    socket.write(ShowRequest);
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    // A local socket that does not block connects at once or not at all: no one listens yet, or
+    // the clock's queue is full. Either way the ask is repeated.
+    if (socket.get() < 0 ||
+        ::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
         return false;
-    while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+    if (!sendAll(socket.get(), ShowRequest, deadline))
+        return false;
+    QByteArray answer;
+    for (;;) {
+        switch (readTowards(socket.get(), ShownAnswer, answer)) {
+        case ReadState::Complete:
+            return true;
+        case ReadState::Failed:
+            return false;
+        case ReadState::Partial:
+            if (!waitFor(socket.get(), POLLIN, deadline))
+                return false;
+        }
     }
-    return socket.readLine() == ShownAnswer;
 }
 
 SingleInstance::SingleInstance() = default;
@@ -210,42 +317,95 @@ SingleInstance::Outcome SingleInstance::elect(const QString &settingsFolder, std
     return Outcome::OtherSilent;
 }
 
-struct ShowRequestServer::Private
+// A later start's connection; its request is read as it comes, never waited for.
+struct Connection
 {
-    QLocalServer server;
-    std::function<void()> showWindow;
+    explicit Connection(int fd) : socket(fd), notifier(fd, QSocketNotifier::Read) {}
 
-    void answer(QLocalSocket *socket) const;
+    Descriptor socket;
+    QSocketNotifier notifier; // declared after the socket, so it goes before the socket closes
+    QByteArray request;       // what has come of it so far
 };
 
-void ShowRequestServer::Private::answer(QLocalSocket *socket) const
+struct ShowRequestServer::Private
 {
-    if (!socket->canReadLine())
-        return;
-    if (socket->readLine() == ShowRequest) {
-        showWindow();
-        socket->write(ShownAnswer);
+    std::function<void()> showWindow;
+    QByteArray socketName; // the socket file this clock made, to remove at its end
+    std::unique_ptr<Descriptor> listener;
+    std::unique_ptr<QSocketNotifier> incoming;
+    std::vector<std::unique_ptr<Connection>> connections;
+
+    ~Private()
+    {
+        if (!socketName.isEmpty())
+            ::unlink(socketName.constData());
     }
-    socket->disconnectFromServer();
+    void listen(const QString &path);
+    void acceptAll();
+    void read(Connection *connection);
+};
+
+void ShowRequestServer::Private::listen(const QString &path)
+{
+    sockaddr_un address;
+    if (!socketAddress(path, address))
+        return;
+    auto socket =
+        std::make_unique<Descriptor>(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket->get() < 0)
+        return;
+    // A killed clock's socket may still lie there; the lock says no clock listens on it.
+    ::unlink(address.sun_path);
+    if (::bind(socket->get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        return;
+    socketName = address.sun_path;
+    if (::listen(socket->get(), SOMAXCONN) != 0)
+        return;
+    listener = std::move(socket);
+    incoming = std::make_unique<QSocketNotifier>(listener->get(), QSocketNotifier::Read);
+    QObject::connect(incoming.get(), &QSocketNotifier::activated, incoming.get(), [this] { acceptAll(); });
+}
+
+void ShowRequestServer::Private::acceptAll()
+{
+    for (;;) {
+        const int fd = ::accept4(listener->get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // EAGAIN: none left; anything else: tried again at the next notice
+        }
+        connections.push_back(std::make_unique<Connection>(fd));
+        Connection *connection = connections.back().get();
+        QObject::connect(&connection->notifier, &QSocketNotifier::activated, &connection->notifier,
+                         [this, connection] { read(connection); });
+    }
+}
+
+void ShowRequestServer::Private::read(Connection *connection)
+{
+    const ReadState state = readTowards(connection->socket.get(), ShowRequest, connection->request);
+    if (state == ReadState::Partial)
+        return; // the rest comes with the next notice
+    if (state == ReadState::Complete) {
+        showWindow();
+        // An empty socket takes these few bytes at once; waiting would stall the clock.
+        sendAll(connection->socket.get(), ShownAnswer, QDeadlineTimer(0));
+    }
+    // Answered, gone, or something other than a request: closed. Last, as this ends the
+    // notifier that called.
+    std::erase_if(connections, [connection](const auto &held) { return held.get() == connection; });
 }
 
 ShowRequestServer::ShowRequestServer(const SingleInstance &elected, std::function<void()> showWindow)
     : d(std::make_unique<Private>())
 {
     d->showWindow = std::move(showWindow);
-    if (!elected.d)
-        return; // unguarded: no one can ask
-    // A killed clock's socket may still lie there; the lock says no clock listens on it.
-    QLocalServer::removeServer(elected.d->socketPath);
-    QObject::connect(&d->server, &QLocalServer::newConnection, &d->server, [this] {
-        while (QLocalSocket *socket = d->server.nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { d->answer(socket); });
-            d->answer(socket);
-        }
-    });
+    // Unguarded: no one can ask, and a socket file there may be another clock's.
+    if (!elected.d || !elected.d->lock->isLocked())
+        return;
     // A later start that finds no one listening says so; this clock runs on all the same.
-    d->server.listen(elected.d->socketPath);
+    d->listen(elected.d->socketPath);
 }
 
 ShowRequestServer::~ShowRequestServer() = default;

@@ -14,7 +14,13 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -34,6 +40,67 @@ SingleInstance::Outcome electElsewhere(SingleInstance &instance, const QString &
     return outcome;
 }
 
+#ifdef Q_OS_UNIX
+// A connection to the running clock made by hand, as a stray or broken program makes one.
+class RawConnection
+{
+public:
+    explicit RawConnection(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawConnection()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RawConnection(const RawConnection &) = delete;
+    RawConnection &operator=(const RawConnection &) = delete;
+
+    bool isConnected() const { return m_fd >= 0; }
+    bool send(const QByteArray &bytes)
+    {
+        return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    // Sent, but not yet read by the clock.
+    int unread() const
+    {
+        int bytes = -1;
+        return ::ioctl(m_fd, SIOCOUTQ, &bytes) == 0 ? bytes : -1;
+    }
+    // Takes what has come, without waiting; true once the clock has closed its end (a reset when
+    // it left some of what was sent unread).
+    bool readOn()
+    {
+        for (;;) {
+            char bytes[64];
+            const ssize_t count = ::recv(m_fd, bytes, sizeof bytes, 0);
+            if (count > 0)
+                m_received.append(bytes, count);
+            else if (count == 0 || errno == ECONNRESET)
+                return true;
+            else if (errno != EINTR)
+                return false;
+        }
+    }
+    QByteArray received() const { return m_received; }
+
+private:
+    int m_fd = -1;
+    QByteArray m_received;
+};
+#endif
+
 } // namespace
 
 class SingleInstanceTest : public QObject
@@ -52,6 +119,10 @@ private slots:
     void rendezvousFolder();
     void leftovers_data();
     void leftovers();
+    void strayConnections_data();
+    void strayConnections();
+    void socketPathLength_data();
+    void socketPathLength();
 #endif
 
 private:
@@ -256,6 +327,87 @@ void SingleInstanceTest::leftovers()
     const ShowRequestServer server(next, [] {});
     SingleInstance after;
     QCOMPARE(electElsewhere(after, settings, 10s), SingleInstance::Outcome::OtherShown);
+}
+
+void SingleInstanceTest::strayConnections_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces"); // sent one by one, the clock reading between them
+    QTest::addColumn<QString>("end");           // "answered", "closed" unanswered, or "open"
+
+    QTest::newRow("connects and says nothing") << QByteArrayList{} << "open";
+    QTest::newRow("half a request, then silence") << QByteArrayList{"sh"} << "open";
+    QTest::newRow("a request in two pieces") << QByteArrayList{"sh", "ow\n"} << "answered";
+    QTest::newRow("a request and more after it") << QByteArrayList{"show\nshow\n"} << "answered";
+    QTest::newRow("something else") << QByteArrayList{"hide\n"} << "closed";
+    QTest::newRow("a request without its line break") << QByteArrayList{"show!"} << "closed";
+}
+
+void SingleInstanceTest::strayConnections()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QString, end);
+
+    // Whatever one connection sends or holds back, the clock goes on answering the next start.
+    const QString settings = folder(QStringLiteral("real/zentiq"));
+    SingleInstance first;
+    QCOMPARE(first.elect(settings, 1s), SingleInstance::Outcome::Elected);
+    int shown = 0;
+    const ShowRequestServer server(first, [&] { ++shown; });
+    RawConnection stray(first.socketPath());
+    QVERIFY(stray.isConnected());
+    for (const QByteArray &piece : pieces) {
+        QVERIFY(stray.send(piece));
+        QTRY_COMPARE_WITH_TIMEOUT(stray.unread(), 0, 10000); // the clock has read it, or closed
+    }
+
+    SingleInstance next;
+    QCOMPARE(electElsewhere(next, settings, 10s), SingleInstance::Outcome::OtherShown);
+    if (end == u"open") {
+        QVERIFY(!stray.readOn());
+        QCOMPARE(stray.received(), QByteArray());
+        QCOMPARE(shown, 1);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(stray.readOn(), 10000);
+    QCOMPARE(stray.received(), end == u"answered" ? QByteArray("shown\n") : QByteArray());
+    QCOMPARE(shown, end == u"answered" ? 2 : 1);
+}
+
+void SingleInstanceTest::socketPathLength_data()
+{
+    QTest::addColumn<int>("extra"); // bytes of the socket's path beyond what an address holds
+    QTest::addColumn<SingleInstance::Outcome>("second");
+
+    QTest::newRow("the longest path an address holds") << 0 << SingleInstance::Outcome::OtherShown;
+    // The clock runs without listening; a later start finds no one to ask, as with a clock that
+    // hangs, and says so.
+    QTest::newRow("one byte longer") << 1 << SingleInstance::Outcome::OtherSilent;
+}
+
+void SingleInstanceTest::socketPathLength()
+{
+    QFETCH(int, extra);
+    QFETCH(SingleInstance::Outcome, second);
+
+    // The address holds the path and its closing zero; the socket is "<folder>/zentiq-<16>.socket".
+    const qsizetype longest = qsizetype(sizeof(sockaddr_un::sun_path)) - 1;
+    const qsizetype socketName = QStringLiteral("/zentiq-0123456789abcdef.socket").size();
+    const QString runtime = m_root.path() + u'/';
+    const QString deep = runtime + QString(longest + extra - socketName - runtime.size(), u'r');
+    QVERIFY(QDir().mkpath(deep));
+    QVERIFY(::chmod(QFile::encodeName(deep).constData(), 0700) == 0);
+    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", before); });
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+
+    const QString settings = folder(QStringLiteral("real/zentiq"));
+    SingleInstance first;
+    QCOMPARE(first.elect(settings, 1s), SingleInstance::Outcome::Elected);
+    QCOMPARE(QFile::encodeName(first.socketPath()).size(), longest + extra);
+    const ShowRequestServer server(first, [] {});
+    SingleInstance next;
+    QCOMPARE(electElsewhere(next, settings, second == SingleInstance::Outcome::OtherShown ? 10s : 300ms),
+             second);
 }
 #endif
 
