@@ -152,10 +152,12 @@ void SingleInstanceTest::keyFollowsTheFolder_data()
                                     << "real/zentiq/" << false << true;
     QTest::newRow("through \"..\"") << "real/zentiq"
                                     << "real/other/../zentiq" << false << true;
+#ifdef Q_OS_UNIX // QFile::link makes a shortcut file on Windows, not a link the system follows
     QTest::newRow("through a link") << "real/zentiq"
                                     << "link/zentiq" << false << true;
     QTest::newRow("made after the first start") << "link/new/zentiq"
                                                 << "real/new/zentiq" << true << true;
+#endif
     QTest::newRow("another folder") << "real/zentiq"
                                     << "real/zentiq2" << false << false;
     QTest::newRow("a folder inside") << "real/zentiq"
@@ -186,17 +188,19 @@ void SingleInstanceTest::secondStartIsAnsweredOnce()
     int shown = 0;
     const ShowRequestServer server(first, [&] { ++shown; });
 
+    int answered = 0;
 #ifdef Q_OS_UNIX // On Windows the request reaches the clock's windows, which only the Wine test has.
     SingleInstance second;
     QCOMPARE(electElsewhere(second, folder(QStringLiteral("link/zentiq")), 10s),
              SingleInstance::Outcome::OtherShown);
     QCOMPARE(shown, 1);
+    answered = 1;
 #endif
-    // Other settings, another clock.
+    // Other settings, another clock, which asks nobody.
     SingleInstance other;
     QCOMPARE(electElsewhere(other, folder(QStringLiteral("real/zentiq2")), 10s),
              SingleInstance::Outcome::Elected);
-    QCOMPARE(shown, 1);
+    QCOMPARE(shown, answered);
 }
 
 void SingleInstanceTest::endedClockLeavesThePlace()
