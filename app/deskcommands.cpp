@@ -75,10 +75,13 @@ void DeskCommands::showHowToRead(PanelSet panels, const TimeOfDay &time)
     if (!m_howToRead) {
         m_howToRead = new HowToReadWindow(&m_window);
         // Queued, so that it is gone by then.
-        QObject::connect(m_howToRead, &QObject::destroyed, &m_window, [this] {
-            if (m_howToReadClosed)
-                m_howToReadClosed();
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            m_howToRead, &QObject::destroyed, &m_window,
+            [this] {
+                if (m_howToReadClosed)
+                    m_howToReadClosed();
+            },
+            Qt::QueuedConnection);
         m_howToRead->move(m_window.frameGeometry().topRight() + QPoint(8, 0));
     }
     updateHowToRead(panels, time);

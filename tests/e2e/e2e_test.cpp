@@ -450,9 +450,10 @@ void EndToEndTest::styleChangedWhileHiddenComesBackOnScreen()
     QTRY_VERIFY_WITH_TIMEOUT(!shown(), WindowTimeoutMs);
     QVERIFY(m_session->chooseFromMenu([&] { m_session->click(icon, 3); }, QStringLiteral("zentiq"),
                                       trayMenuKeyboardStops(StyleCommands), command, WindowTimeoutMs, 2000));
-    QTRY_VERIFY_WITH_TIMEOUT(fileText(settingsFile()).contains(command == QLatin1String("mnuContextStyle4")
-                                                                   ? QByteArray("Style=4\r\n")
-                                                                   : QByteArray("Style=999\r\n")),
+    QTRY_VERIFY_WITH_TIMEOUT(fileText(settingsFile())
+                                 .contains(command == QLatin1String("mnuContextStyle4")
+                                               ? QByteArray("Style=4\r\n")
+                                               : QByteArray("Style=999\r\n")),
                              WindowTimeoutMs);
     m_session->click(besideIcon);
     QTRY_VERIFY_WITH_TIMEOUT(shown(), WindowTimeoutMs);
@@ -464,7 +465,8 @@ void EndToEndTest::styleChangedWhileHiddenComesBackOnScreen()
         QCOMPARE(frame.topLeft(), before);
     closeClock(window);
     const QByteArray stored = fileText(settingsFile());
-    QVERIFY2(stored.contains(QStringLiteral("Top=%1\r\nLeft=%2\r\n").arg(frame.top()).arg(frame.left()).toLatin1()),
+    QVERIFY2(stored.contains(
+                 QStringLiteral("Top=%1\r\nLeft=%2\r\n").arg(frame.top()).arg(frame.left()).toLatin1()),
              stored.constData());
 }
 
@@ -486,12 +488,15 @@ void EndToEndTest::placeIsKeptWithoutAClose()
     QTRY_COMPARE_WITH_TIMEOUT(m_session->frameTopLeft(window), QPoint(100, 100), WindowTimeoutMs);
 
     // Moved by the window manager, as a drag does.
-    m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(window),
-                                              QStringLiteral("-e"), QStringLiteral("0,400,300,-1,-1")});
+    m_session->run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(window), QStringLiteral("-e"),
+                    QStringLiteral("0,400,300,-1,-1")});
     QPoint moved;
     QTRY_VERIFY_WITH_TIMEOUT((moved = m_session->frameTopLeft(window)) != QPoint(100, 100), WindowTimeoutMs);
-    const QByteArray expected =
-        QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n").arg(moved.y()).arg(moved.x()).toLatin1();
+    const QByteArray expected = QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n")
+                                    .arg(moved.y())
+                                    .arg(moved.x())
+                                    .toLatin1();
     if (signal == SIGKILL)
         QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), expected, WindowTimeoutMs);
 
@@ -571,11 +576,10 @@ void EndToEndTest::readOnlySettingsStillShowTheClock()
     const qulonglong message = m_session->waitForWindow(QStringLiteral("Zentiq"), WindowTimeoutMs);
     QVERIFY2(message,
              qPrintable(QStringLiteral("no message about the settings file; the clock %1, windows:\n%2")
-                            .arg(m_clock->state() == QProcess::Running
-                                     ? QStringLiteral("runs")
-                                     : m_clock->exitStatus() == QProcess::CrashExit
-                                         ? QStringLiteral("crashed")
-                                         : QStringLiteral("ended with %1").arg(m_clock->exitCode()))
+                            .arg(m_clock->state() == QProcess::Running ? QStringLiteral("runs")
+                                 : m_clock->exitStatus() == QProcess::CrashExit
+                                     ? QStringLiteral("crashed")
+                                     : QStringLiteral("ended with %1").arg(m_clock->exitCode()))
                             .arg(m_session->run(QStringLiteral("wmctrl"), {QStringLiteral("-l")}))));
     m_session->run(QStringLiteral("wmctrl"),
                    {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(message)});
