@@ -72,7 +72,8 @@ bool DeskCommands::startsWithDesktop()
 
 void DeskCommands::showHowToRead(PanelSet panels, const TimeOfDay &time)
 {
-    if (!m_howToRead) {
+    const bool opening = !m_howToRead;
+    if (opening) {
         m_howToRead = new HowToReadWindow(&m_window);
         // Queued, so that it is gone by then.
         QObject::connect(
@@ -82,9 +83,10 @@ void DeskCommands::showHowToRead(PanelSet panels, const TimeOfDay &time)
                     m_howToReadClosed();
             },
             Qt::QueuedConnection);
-        m_howToRead->move(m_window.frameGeometry().topRight() + QPoint(8, 0));
     }
     updateHowToRead(panels, time);
+    if (opening) // once its height fits the text
+        m_howToRead->move(m_place.besideWindow(m_howToRead->frameGeometry().size()));
     m_howToRead->show();
     m_howToRead->raise();
     m_howToRead->activateWindow();

@@ -194,8 +194,7 @@ void TfrmDigitaleUhrForm::chooseCustomLampColour()
             applyLampColour(colour);
     });
     dialog.adjustSize();
-    dialog.move(
-        placeBeside(frameGeometry(), dialog.frameGeometry().size(), m_services.availableScreenAreas()));
+    dialog.move(m_place.besideWindow(dialog.frameGeometry().size()));
     const QColor chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
     if (!chosen.isValid()) {
         applyLampColour(before); // cancelled: the lamps and the checkmark go back

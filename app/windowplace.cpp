@@ -67,6 +67,11 @@ std::optional<QPoint> WindowPlace::placeToStore() const
     return keptOnScreens(m_framePlacementPending ? m_frameCorner : m_window.pos());
 }
 
+QPoint WindowPlace::besideWindow(const QSize &size) const
+{
+    return placeBeside(m_window.frameGeometry(), size, m_availableAreas());
+}
+
 QRect WindowPlace::frameAt(QPoint corner) const
 {
     if (const QWindow *native = m_window.windowHandle(); native && !native->frameMargins().isNull())

@@ -35,6 +35,8 @@ public:
     void placeFrame();
     // Before the native window is made anew: the frame is to come back where it is now.
     void holdFrame();
+    // Where a window of that size goes beside this one, in view (placeBeside).
+    QPoint besideWindow(const QSize &size) const;
     // The place to store; empty where the platform keeps the window's place to itself, so the
     // stored one is not overwritten with a meaningless reading.
     std::optional<QPoint> placeToStore() const;

@@ -18,6 +18,8 @@ private slots:
     void allStylesInPanelOrder();
     void followsStyleAndTime();
     void f1OpensEscapeCloses();
+    void opensBesideTheClockInView_data();
+    void opensBesideTheClockInView();
 };
 
 namespace {
@@ -156,6 +158,41 @@ void HowToReadTest::f1OpensEscapeCloses()
     fixture.tickAt(1, 2, 3); // ticks go on without it
     REQUIRE_CHILD(seconds, QLineEdit, &window, QStringLiteral("edtSys3Seconds"));
     QCOMPARE(seconds->text(), QStringLiteral("00000011"));
+}
+
+void HowToReadTest::opensBesideTheClockInView_data()
+{
+    QTest::addColumn<QPoint>("clockAt");
+    QTest::addColumn<bool>("onTheRight");
+    QTest::newRow("room on the right") << QPoint(20, 40) << true;
+    QTest::newRow("at the right edge: on the left") << QPoint(1100, 40) << false;
+}
+
+void HowToReadTest::opensBesideTheClockInView()
+{
+    QFETCH(QPoint, clockAt);
+    QFETCH(bool, onTheRight);
+    const QRect screen(0, 0, 1400, 900);
+    ClockWindowFixture fixture(QStringLiteral("[Common]\r\nStyle=1\r\nTop=%1\r\nLeft=%2\r\n")
+                                   .arg(clockAt.y())
+                                   .arg(clockAt.x())
+                                   .toLatin1());
+    fixture.setScreenAreas({screen});
+    auto &window = fixture.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HowToReadWindow *reading = openWindow(window);
+    QVERIFY(reading);
+    QVERIFY(QTest::qWaitForWindowExposed(reading));
+    const QRect clock = window.frameGeometry();
+    const QRect beside = reading->frameGeometry();
+    QVERIFY2(screen.contains(beside) && !beside.intersects(clock),
+             qPrintable(QStringLiteral("at %1,%2 sized %3x%4")
+                            .arg(beside.x())
+                            .arg(beside.y())
+                            .arg(beside.width())
+                            .arg(beside.height())));
+    QCOMPARE(beside.left() > clock.right(), onTheRight);
 }
 
 QTEST_MAIN(HowToReadTest)
