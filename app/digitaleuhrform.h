@@ -84,6 +84,8 @@ public:
     void quitClock();
     // The screens have come, gone or changed their geometry: the window keeps to them.
     void screensChanged();
+    // The desktop may have gained or lost its notification area.
+    void notificationAreaMayHaveChanged() { m_notificationIcon->areaMayHaveChanged(); }
 
 public slots:
     void timTimerTimer();

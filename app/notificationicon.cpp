@@ -6,18 +6,14 @@
 #include <QAbstractNativeEventFilter>
 #include <QDate>
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QLocale>
 #include <QMenu>
-#include <QPainter>
 #include <QSystemTrayIcon>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 #ifdef ZENTIQ_HAVE_XCB
 #include <xcb/xcb.h>
@@ -186,68 +182,6 @@ class NotificationAreaWatch
 
 namespace {
 
-// Every icon of the program, for announceAreaChange.
-std::vector<NotificationIcon *> &liveIcons()
-{
-    static std::vector<NotificationIcon *> icons;
-    return icons;
-}
-
-// Draws the picture at the size asked for, each time it is asked. QIcon's own engine keeps each
-// size it hands out in QPixmapCache, keyed by the pixmap, which is new with every minute's
-// picture: the cache grew by a few KB each minute up to its limit.
-class ClockIconEngine final : public QIconEngine
-{
-public:
-    ClockIconEngine(int hour, int minute, const QColor &lit) : m_hour(hour), m_minute(minute), m_lit(lit) {}
-
-    QIconEngine *clone() const override { return new ClockIconEngine(*this); }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (const int pixels : TrayIconPixelSizes)
-            sizes << QSize(pixels, pixels);
-        return sizes;
-    }
-
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        const int side = std::min(size.width(), size.height());
-        return {side, side};
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        return QPixmap::fromImage(picture(std::min(size.width(), size.height())));
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
-        const int side = std::min(rect.width(), rect.height());
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        QImage image = picture(qRound(side * ratio));
-        image.setDevicePixelRatio(ratio);
-        painter->drawImage(
-            QPoint(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2), image);
-    }
-
-private:
-    QImage picture(int pixels) const
-    {
-        // Below the smallest size the lamps have no room of their own: that size, made smaller.
-        const int smallest = TrayIconPixelSizes.front();
-        if (pixels >= smallest)
-            return drawTrayIcon(m_hour, m_minute, pixels, m_lit);
-        return drawTrayIcon(m_hour, m_minute, smallest, m_lit)
-            .scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-
-    int m_hour;
-    int m_minute;
-    QColor m_lit;
-};
-
 // The locale's short time without its seconds: the icon changes once a minute, and the C
 // locale's short format has seconds ("HH:mm:ss").
 QString hoursAndMinutes(const QTime &time, const QLocale &locale)
@@ -281,25 +215,15 @@ NotificationIcon::NotificationIcon(QWidget &window, QMenu *menu,
       m_areaAvailable(std::move(areaAvailable)), m_available(m_areaAvailable())
 {
 #if defined(ZENTIQ_HAVE_XCB) || defined(ZENTIQ_HAVE_DBUS)
-    m_watch = std::make_unique<NotificationAreaWatch>([this] { watchArea(); });
+    m_watch = std::make_unique<NotificationAreaWatch>([this] { areaMayHaveChanged(); });
 #endif
-    liveIcons().push_back(this);
 }
 
-NotificationIcon::~NotificationIcon()
-{
-    std::erase(liveIcons(), this);
-}
+NotificationIcon::~NotificationIcon() = default;
 
 bool NotificationIcon::platformHasNotificationArea()
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-void NotificationIcon::announceAreaChange()
-{
-    for (NotificationIcon *icon : std::vector(liveIcons()))
-        icon->watchArea();
 }
 
 void NotificationIcon::setWanted(bool wanted)
@@ -338,7 +262,7 @@ void NotificationIcon::takeMinimisedWindow()
         });
 }
 
-void NotificationIcon::watchArea()
+void NotificationIcon::areaMayHaveChanged()
 {
     const bool available = m_areaAvailable();
     if (available == m_available)
@@ -374,8 +298,7 @@ void NotificationIcon::redraw()
 {
     if (!m_icon)
         return;
-    m_icon->setIcon(QIcon(
-        new ClockIconEngine(m_hour, m_minute, m_lampColour.isValid() ? m_lampColour : DesignedTrayLit)));
+    m_icon->setIcon(trayIcon(m_hour, m_minute, m_lampColour.isValid() ? m_lampColour : DesignedTrayLit));
     const QLocale locale;
     //: The notification icon's tooltip: %1 the date in full ("Wednesday, 16 December 2026"), %2
     //: the time ("12:34"), both as the user's locale writes them.

@@ -32,9 +32,9 @@ public:
     ~NotificationIcon();
 
     static bool platformHasNotificationArea();
-    // Every icon asks areaAvailable anew: for a notification area that came or went without the
-    // window system saying so, as in tests that change what areaAvailable answers.
-    static void announceAreaChange();
+    // Asks areaAvailable anew; the window system's word calls it, and so may whoever else knows
+    // that a notification area came or went.
+    void areaMayHaveChanged();
     bool areaAvailable() const { return m_available; }
 
     // The user's choice; the icon shows while the desktop has a notification area.
@@ -49,7 +49,6 @@ public:
     void takeMinimisedWindow();
 
 private:
-    void watchArea();
     void update();
     void redraw();
     void toggleWindow();

@@ -3,6 +3,7 @@
 #include "styles/clock/encodings.h"
 #include "styles/lampcolour.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -134,13 +135,68 @@ QImage drawTrayIcon(int hour, int minute, int pixels, const QColor &lit)
     return drawCells(trayIconCells(hour, minute), pixels, shownLitColour(lit));
 }
 
+namespace {
+
+// Draws the picture at the size asked for, each time it is asked, from the cells and the lit
+// colour worked out once. QIcon's own engine keeps each size it hands out in QPixmapCache, keyed
+// by the pixmap, which is new with every minute's picture: the cache grew by a few KB each
+// minute up to its limit.
+class TrayIconEngine final : public QIconEngine
+{
+public:
+    TrayIconEngine(const TrayIconCells &cells, const QColor &shownLit) : m_cells(cells), m_shownLit(shownLit)
+    {
+    }
+
+    QIconEngine *clone() const override { return new TrayIconEngine(*this); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int pixels : TrayIconPixelSizes)
+            sizes << QSize(pixels, pixels);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(picture(std::min(size.width(), size.height())));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(rect.width(), rect.height());
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QImage image = picture(qRound(side * ratio));
+        image.setDevicePixelRatio(ratio);
+        painter->drawImage(
+            QPoint(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2), image);
+    }
+
+private:
+    QImage picture(int pixels) const
+    {
+        // Below the smallest size the lamps have no room of their own: that size, made smaller.
+        const int smallest = TrayIconPixelSizes.front();
+        if (pixels >= smallest)
+            return drawCells(m_cells, pixels, m_shownLit);
+        return drawCells(m_cells, smallest, m_shownLit)
+            .scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    TrayIconCells m_cells;
+    QColor m_shownLit;
+};
+
+} // namespace
+
 QIcon trayIcon(int hour, int minute, const QColor &lit)
 {
-    // The cells and the lit colour once for all the sizes.
-    const TrayIconCells cells = trayIconCells(hour, minute);
-    const QColor shownLit = shownLitColour(lit);
-    QIcon icon;
-    for (const int pixels : TrayIconPixelSizes)
-        icon.addPixmap(QPixmap::fromImage(drawCells(cells, pixels, shownLit)));
-    return icon;
+    return QIcon(new TrayIconEngine(trayIconCells(hour, minute), shownLitColour(lit)));
 }

@@ -31,5 +31,6 @@ QRect trayIconCellRect(int column, int row, int pixels);
 // where it would not read as lit beside an unlit lamp (distinguishableLampColour in lampcolour.h).
 QImage drawTrayIcon(int hour, int minute, int pixels, const QColor &lit);
 
-// All the sizes a notification area may ask for, each drawn at its size.
+// All the sizes a notification area may ask for, each drawn at its size when it is asked for;
+// the icon keeps no picture, so one made anew every minute costs nothing that accumulates.
 QIcon trayIcon(int hour, int minute, const QColor &lit);

@@ -29,7 +29,7 @@ QSystemTrayIcon *trayIcon(QWidget &window)
 void setNotificationArea(ClockWindowFixture &fixture, bool available)
 {
     fixture.setNotificationArea(available);
-    NotificationIcon::announceAreaChange();
+    fixture.window().notificationAreaMayHaveChanged();
 }
 
 // The icon's picture at a size that notification areas ask for.
@@ -191,7 +191,7 @@ void NotificationAreaTest::commandFollowsTheArea()
         QCOMPARE(trayIcon(window) != nullptr, wanted && area);
     }
     // A word without a change changes nothing.
-    NotificationIcon::announceAreaChange();
+    window.notificationAreaMayHaveChanged();
     QCOMPARE(command->isEnabled(), areaAtStart);
     QCOMPARE(trayIcon(window) != nullptr, wanted && areaAtStart);
 }
