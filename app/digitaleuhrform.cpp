@@ -266,12 +266,10 @@ void TfrmDigitaleUhrForm::quitClock()
 void TfrmDigitaleUhrForm::setVisible(bool visible)
 {
     // The first show lays the window out before it exists on the screen, so the window system
-    // first sees it at its final size and the unseen movement costs no round trips. Then a
-    // stored place off every screen gives way.
-    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+    // first sees it at its final size and the unseen movement costs no round trips; the style
+    // change that does it keeps the place on the screens, as every style change does.
+    if (visible && !testAttribute(Qt::WA_WState_Created))
         FormShow();
-        m_place.keepOnScreens();
-    }
     QMainWindow::setVisible(visible);
 }
 
