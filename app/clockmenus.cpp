@@ -1,5 +1,7 @@
 #include "app/clockmenus.h"
 
+#include "app/windowsettings.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -8,118 +10,239 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-ClockMenus::ClockMenus(QMainWindow &window, StyleCommandTable styleCommands, MenuHandlers handlers,
-                       bool canStayOnTop)
-    : m_window(window), m_styleCommands(styleCommands), m_handlers(std::move(handlers))
+namespace {
+
+// The row kind that a setting of this kind is bound by.
+template <typename Setting> struct BoundBy
 {
-    createActions(canStayOnTop);
-    createMenus();
+    using Row = ChoiceCommand<Setting>;
+};
+template <> struct BoundBy<FlagSetting>
+{
+    using Row = FlagCommand;
+};
+
+} // namespace
+
+QString deskCommandName(const DeskCommand &row)
+{
+    return std::visit(
+        [](const auto &command) {
+            if constexpr (requires { command.name; })
+                return QString::fromLatin1(command.name);
+            else
+                return QString();
+        },
+        row);
 }
 
-QAction *ClockMenus::addAction(const QString &text, const char *name)
+QStringList contextMenuKeyboardStops(StyleCommandTable styleCommands, DeskCommandTable deskCommands,
+                                     const QStringList &unavailable)
 {
-    auto *action = new QAction(text, &m_window);
-    action->setObjectName(QLatin1String(name));
-    m_deskActions.insert(action->objectName(), action);
-    return action;
+    QStringList stops;
+    for (const StyleCommand &command : styleCommands) {
+        if (command.inMenus)
+            stops << QStringLiteral("mnuContext") + QLatin1String(command.name);
+    }
+    for (const DeskCommand &row : deskCommands) {
+        const QString name = deskCommandName(row);
+        if (!name.isEmpty() && !unavailable.contains(name))
+            stops << name;
+    }
+    return stops;
 }
 
-void ClockMenus::createActions(bool canStayOnTop)
+QStringList trayMenuKeyboardStops(StyleCommandTable styleCommands, DeskCommandTable deskCommands,
+                                  const QStringList &unavailable)
+{
+    return contextMenuKeyboardStops(styleCommands, deskCommands, unavailable)
+           << QStringLiteral("mnuTrayQuit");
+}
+
+ClockMenus::ClockMenus(QMainWindow &window, ClockWindow &target, WindowSettings &settings,
+                       StyleCommandTable styleCommands, DeskCommandTable deskCommands, Handlers handlers)
+    : m_window(window), m_target(target), m_settings(settings), m_styleCommands(styleCommands),
+      m_deskCommands(deskCommands), m_handlers(std::move(handlers))
 {
     m_menuBarStyles = createStyleActions(QStringLiteral("mnu"));
     m_contextStyles = createStyleActions(QStringLiteral("mnuContext"));
-
     //: Beside "Style" in the menu bar of a window that may be as narrow as 165 pixels: the
     //: shorter the better. The context menu's "About" has room for more.
-    m_about = addAction(tr("About", "menu bar"), "mnuAbout");
-    m_contextAbout = addAction(tr("About"), "mnuContextAbout");
-    for (QAction *about : {m_about, m_contextAbout})
-        QObject::connect(about, &QAction::triggered, &m_window, [this] { m_handlers.showAbout(); });
-
-    m_stayOnTop = addAction(tr("Stay on top"), "mnuContextStayOnTop");
-    m_stayOnTop->setCheckable(true);
-    if (!canStayOnTop) {
-        m_stayOnTop->setEnabled(false);
-        m_stayOnTop->setToolTip(tr("This desktop does not let a program keep its window on top."));
-    }
-    QObject::connect(m_stayOnTop, &QAction::triggered, &m_window,
-                     [this](bool on) { m_handlers.setStayOnTop(on); });
-
-    m_trayIcon = addAction(tr("Show in the notification area"), "mnuContextTrayIcon");
-    m_trayIcon->setCheckable(true);
-    QObject::connect(m_trayIcon, &QAction::triggered, &m_window,
-                     [this](bool on) { m_handlers.setTrayIcon(on); });
-
-    createLampColourMenu();
-
-    m_startWithDesktop = addAction(tr("Start with the desktop"), "mnuContextStartWithDesktop");
-    m_startWithDesktop->setCheckable(true);
-    QObject::connect(m_startWithDesktop, &QAction::triggered, &m_window, [this](bool on) {
-        m_handlers.setStartWithDesktop(on);
-        m_startWithDesktop->setChecked(m_handlers.startsWithDesktop());
-    });
-
-    m_howToRead = addAction(tr("How to read the clock"), "mnuContextHowToRead");
-    m_howToRead->setShortcut(QKeySequence(Qt::Key_F1));
-    QObject::connect(m_howToRead, &QAction::triggered, &m_window, [this] { m_handlers.showHowToRead(); });
-    m_window.addAction(m_howToRead); // F1 works with the menu closed
+    m_about = addAction(tr("About", "menu bar"), QStringLiteral("mnuAbout"));
+    QObject::connect(m_about, &QAction::triggered, &m_window, [this] { m_handlers.showAbout(); });
+    for (const DeskCommand &row : m_deskCommands)
+        m_deskItems << std::visit([this](const auto &command) { return createItems(command); }, row);
+    createMenus();
 }
 
-void ClockMenus::createLampColourMenu()
-{
-    m_lampColour = new QMenu(tr("Lamp colour"), &m_window);
-    m_lampColour->setObjectName(QStringLiteral("mnuLampColour"));
-    QAction *submenu = m_lampColour->menuAction();
-    submenu->setObjectName(QStringLiteral("mnuContextLampColour"));
-    m_deskActions.insert(submenu->objectName(), submenu);
+ClockMenus::~ClockMenus() = default;
 
-    auto *choices = new QActionGroup(m_lampColour);
-    const auto addChoice = [&](const QString &text, const QString &name) {
-        QAction *choice = m_lampColour->addAction(text);
-        choice->setObjectName(QStringLiteral("mnuLampColour") + name);
+QAction *ClockMenus::addAction(const QString &text, const QString &name)
+{
+    auto *action = new QAction(text, &m_window);
+    action->setObjectName(name);
+    return action;
+}
+
+ClockMenus::Items ClockMenus::createItems(const MenuSeparator &)
+{
+    return {};
+}
+
+ClockMenus::Items ClockMenus::createItems(const FlagCommand &row)
+{
+    QAction *action = addAction(tr(row.text), QLatin1String(row.name));
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, &m_window,
+                     [this, setting = row.setting](bool on) { choose(*setting, on); });
+    return {action, {}, nullptr};
+}
+
+template <StoredSetting Setting> ClockMenus::Items ClockMenus::createItems(const ChoiceCommand<Setting> &row)
+{
+    auto *submenu = new QMenu(tr(row.text), &m_window);
+    submenu->setObjectName(QLatin1String(row.menuName));
+    Items items{submenu->menuAction(), {}, nullptr};
+    items.action->setObjectName(QLatin1String(row.name));
+
+    auto *group = new QActionGroup(submenu);
+    const auto addChoice = [&](const char *text, const char *name, bool standsApart) {
+        if (standsApart)
+            submenu->addSeparator();
+        QAction *choice = submenu->addAction(tr(text));
+        choice->setObjectName(QLatin1String(row.menuName) + QLatin1String(name));
         choice->setCheckable(true);
-        choices->addAction(choice);
+        group->addAction(choice);
         return choice;
     };
-    m_lampColourDesigned = addChoice(tr("As designed"), QStringLiteral("Designed"));
-    m_lampColourDesigned->setChecked(true);
-    QObject::connect(m_lampColourDesigned, &QAction::triggered, &m_window,
-                     [this] { m_handlers.setLampColour(QColor()); });
-    m_lampColour->addSeparator();
-    for (const NamedLampColour &named : NamedLampColours) {
-        QAction *choice = addChoice(tr(named.text), QLatin1String(named.name));
-        QObject::connect(choice, &QAction::triggered, &m_window,
-                         [this, colour = QColor(named.rgb)] { m_handlers.setLampColour(colour); });
-        m_namedLampColours << choice;
+    const typename Setting::Value missing = row.setting->fromText(std::nullopt);
+    for (const MenuChoice<typename Setting::Value> &choice : row.choices) {
+        QAction *action = addChoice(choice.text, choice.name, choice.standsApart);
+        action->setChecked(choice.value == missing);
+        QObject::connect(action, &QAction::triggered, &m_window,
+                         [this, setting = row.setting, value = choice.value] { choose(*setting, value); });
+        items.choices << action;
     }
-    m_lampColour->addSeparator();
-    //: Opens the colour dialog.
-    m_lampColourCustom = addChoice(tr("Custom…"), QStringLiteral("Custom"));
-    QObject::connect(m_lampColourCustom, &QAction::triggered, &m_window,
-                     [this] { m_handlers.chooseCustomLampColour(); });
+    if (row.other) {
+        items.other = addChoice(row.other->text, row.other->name, true);
+        QObject::connect(items.other, &QAction::triggered, &m_window,
+                         [this, ask = row.other->ask] { ask(m_target); });
+    }
+    return items;
 }
 
-void ClockMenus::showLampColour(const QColor &colour)
+ClockMenus::Items ClockMenus::createItems(const ToggleCommand &row)
 {
-    QAction *chosen = colour.isValid() ? m_lampColourCustom : m_lampColourDesigned;
-    for (qsizetype i = 0; i < m_namedLampColours.size(); ++i) {
-        if (colour.isValid() && colour.rgb() == QColor(NamedLampColours[size_t(i)].rgb).rgb())
-            chosen = m_namedLampColours[i];
-    }
-    chosen->setChecked(true);
+    QAction *action = addAction(tr(row.text), QLatin1String(row.name));
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, &m_window, [this, action, &row](bool on) {
+        row.set(m_target, on);
+        action->setChecked(row.isOn(m_target));
+    });
+    return {action, {}, nullptr};
 }
 
-void ClockMenus::setTrayAvailable(bool available)
+ClockMenus::Items ClockMenus::createItems(const ActionCommand &row)
 {
-    m_trayIcon->setEnabled(available);
-    m_trayIcon->setToolTip(available ? QString() : tr("This desktop has no notification area."));
+    QAction *action = addAction(tr(row.text), QLatin1String(row.name));
+    QObject::connect(action, &QAction::triggered, &m_window, [this, run = row.run] { run(m_target); });
+    if (row.shortcut != Qt::Key_unknown) {
+        action->setShortcut(QKeySequence(row.shortcut));
+        m_window.addAction(action);
+    }
+    return {action, {}, nullptr};
+}
+
+template <typename Row, typename Setting>
+std::pair<const Row &, const ClockMenus::Items &> ClockMenus::rowOf(const Setting &setting) const
+{
+    for (qsizetype i = 0; i < m_deskItems.size(); ++i) {
+        const auto *row = std::get_if<Row>(&m_deskCommands[size_t(i)]);
+        if (row && row->setting == &setting)
+            return {*row, m_deskItems[i]};
+    }
+    qFatal("No menu command is bound to [%s] %s", setting.section, setting.key);
+}
+
+void ClockMenus::applyStored(const StoredValues &stored)
+{
+    for (const DeskCommand &row : m_deskCommands) {
+        std::visit(
+            [&](const auto &command) {
+                if constexpr (requires { command.setting; }) {
+                    const auto value = stored[*command.setting];
+                    showValue(*command.setting, value);
+                    command.apply(m_target, value);
+                }
+            },
+            row);
+    }
+}
+
+template <StoredSetting Setting>
+void ClockMenus::chooseValue(const Setting &setting, const typename Setting::Value &value)
+{
+    m_settings.write(setting, value);
+    showValue(setting, value);
+    rowOf<typename BoundBy<Setting>::Row>(setting).first.apply(m_target, value);
+}
+
+template <StoredSetting Setting>
+void ClockMenus::showValue(const Setting &setting, const typename Setting::Value &value)
+{
+    const auto [row, items] = rowOf<typename BoundBy<Setting>::Row>(setting);
+    if constexpr (std::is_same_v<Setting, FlagSetting>) {
+        items.action->setChecked(value);
+    } else {
+        QAction *checked = items.other;
+        for (qsizetype i = 0; i < items.choices.size(); ++i) {
+            if (row.choices[size_t(i)].value == value)
+                checked = items.choices[i];
+        }
+        if (checked)
+            checked->setChecked(true);
+    }
+}
+
+void ClockMenus::choose(const FlagSetting &setting, bool on)
+{
+    chooseValue(setting, on);
+}
+void ClockMenus::choose(const IntegerSetting &setting, qint32 value)
+{
+    chooseValue(setting, value);
+}
+void ClockMenus::choose(const ColourSetting &setting, const QColor &colour)
+{
+    chooseValue(setting, colour);
+}
+void ClockMenus::show(const FlagSetting &setting, bool on)
+{
+    showValue(setting, on);
+}
+void ClockMenus::show(const IntegerSetting &setting, qint32 value)
+{
+    showValue(setting, value);
+}
+void ClockMenus::show(const ColourSetting &setting, const QColor &colour)
+{
+    showValue(setting, colour);
+}
+
+void ClockMenus::setAvailable(const FlagSetting &setting, bool available)
+{
+    const auto [row, items] = rowOf<FlagCommand>(setting);
+    items.action->setEnabled(available);
+    items.action->setToolTip(available || !row.unavailable ? QString() : tr(row.unavailable));
     updateToolTipsVisible();
 }
 
 void ClockMenus::updateToolTipsVisible()
 {
     // Only a disabled item's tooltip says something its caption does not.
-    const bool visible = !m_stayOnTop->isEnabled() || !m_trayIcon->isEnabled();
+    bool visible = false;
+    for (const Items &items : m_deskItems)
+        visible |= items.action && !items.action->isEnabled();
     for (QMenu *menu : {m_contextMenu, m_trayMenu})
         menu->setToolTipsVisible(visible);
 }
@@ -176,9 +299,9 @@ void ClockMenus::createMenus()
     m_contextMenu = new QMenu(&m_window);
     m_contextMenu->setObjectName(QStringLiteral("mnuContext"));
     addStyleActions(m_contextMenu, m_contextStyles);
-    for (const char *entry : ContextMenuDeskEntries) {
-        if (*entry)
-            m_contextMenu->addAction(m_deskActions.value(QLatin1String(entry)));
+    for (const Items &items : m_deskItems) {
+        if (items.action)
+            m_contextMenu->addAction(items.action);
         else
             m_contextMenu->addSeparator();
     }
@@ -193,10 +316,18 @@ void ClockMenus::createMenus()
     quit->setObjectName(QStringLiteral("mnuTrayQuit"));
     QObject::connect(quit, &QAction::triggered, &m_window, [this] { m_handlers.quit(); });
     updateToolTipsVisible();
-    for (QMenu *menu : {m_contextMenu, m_trayMenu})
-        QObject::connect(menu, &QMenu::aboutToShow, &m_window,
-                         [this] { m_startWithDesktop->setChecked(m_handlers.startsWithDesktop()); });
+
+    // Items whose state lies outside the settings file ask for it as a menu opens.
+    for (QMenu *menu : {m_contextMenu, m_trayMenu}) {
+        QObject::connect(menu, &QMenu::aboutToShow, &m_window, [this] {
+            for (qsizetype i = 0; i < m_deskItems.size(); ++i) {
+                if (const auto *row = std::get_if<ToggleCommand>(&m_deskCommands[size_t(i)]))
+                    m_deskItems[i].action->setChecked(row->isOn(m_target));
+            }
+        });
+    }
 }
+
 void ClockMenus::popUpContextMenu(QContextMenuEvent *event) const
 {
     // The Menu key's event stands where the pointer happens to be; its menu opens in the middle

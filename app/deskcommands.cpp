@@ -4,7 +4,6 @@
 #include "app/settings/autostart.h"
 #include "app/settings/settingserror.h"
 #include "app/windowplace.h"
-#include "app/windowsettings.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -24,19 +23,12 @@ Autostart programAutostart()
 
 } // namespace
 
-DeskCommands::DeskCommands(QWidget &window, WindowSettings &settings, WindowPlace &place,
-                           ReportError reportError)
-    : m_window(window), m_settings(settings), m_place(place), m_reportError(std::move(reportError))
+DeskCommands::DeskCommands(QWidget &window, WindowPlace &place, ReportError reportError)
+    : m_window(window), m_place(place), m_reportError(std::move(reportError))
 {
 }
 
 DeskCommands::~DeskCommands() = default;
-
-void DeskCommands::setStayOnTop(bool on)
-{
-    m_settings.writeStayOnTop(on);
-    applyStayOnTop(on);
-}
 
 void DeskCommands::applyStayOnTop(bool on)
 {

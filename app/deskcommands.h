@@ -12,7 +12,6 @@
 class HowToReadWindow;
 class QWidget;
 class WindowPlace;
-class WindowSettings;
 
 // The context menu's commands about the window's place on the desk: "Stay on top", "Start with
 // the desktop" and "How to read the clock".
@@ -22,12 +21,10 @@ class DeskCommands
 
 public:
     using ReportError = std::function<void(const QString &message)>;
-    DeskCommands(QWidget &window, WindowSettings &settings, WindowPlace &place, ReportError reportError);
+    DeskCommands(QWidget &window, WindowPlace &place, ReportError reportError);
     ~DeskCommands();
 
-    // Stores the choice and keeps the window above others, or no longer.
-    void setStayOnTop(bool on);
-    // The same without storing it, as at start.
+    // Keeps the window above others, or no longer.
     void applyStayOnTop(bool on);
 
     // Adds or removes the desktop's autostart entry for this program; a failure is reported.
@@ -45,7 +42,6 @@ public:
 
 private:
     QWidget &m_window;
-    WindowSettings &m_settings;
     WindowPlace &m_place;
     ReportError m_reportError;
     QPointer<HowToReadWindow> m_howToRead; // only while open

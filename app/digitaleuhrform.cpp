@@ -1,8 +1,8 @@
 #include "app/digitaleuhrform.h"
 
 #include "about/about.h"
-#include "app/clockmenus.h"
 #include "app/menuaccessibility.h"
+#include "app/storedsettings.h"
 #include "layout/screenplacement.h"
 #include "styles/accessibility.h"
 
@@ -46,7 +46,7 @@ bool FormServices::platformKeepsWindowsOnTop()
 TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services)
     : m_services(std::move(services)), m_settings([this](const QString &message) { reportError(message); }),
       m_place(*this, m_services.windowPositionKnown, m_services.availableScreenAreas),
-      m_desk(*this, m_settings, m_place, [this](const QString &message) { reportError(message); })
+      m_desk(*this, m_place, [this](const QString &message) { reportError(message); })
 {
     setObjectName(QStringLiteral("frmDigitaleUhrForm"));
     // A normal top-level window rather than a tool window: tool windows get no task-bar or
@@ -137,39 +137,88 @@ void TfrmDigitaleUhrForm::screensChanged()
         m_place.keepOnScreens();
 }
 
+const MenuChoice<QColor> TfrmDigitaleUhrForm::LampColours[] = {
+    {"Designed", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "As designed"), QColor()},
+    {"Red", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Red"), QColor(0xff2020), true},
+    {"Amber", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Amber"), QColor(0xffb000)},
+    {"Green", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Green"), QColor(0x00c000)},
+    {"Blue", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Blue"), QColor(0x2080ff)},
+    {"White", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "White"), QColor(0xffffff)},
+};
+const std::span<const MenuChoice<QColor>> TfrmDigitaleUhrForm::LampColourChoices = LampColours;
+
+const DeskCommand TfrmDigitaleUhrForm::DeskRows[] = {
+    MenuSeparator{},
+    FlagCommand{"mnuContextStayOnTop", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Stay on top"),
+                StoredSettings::StayOnTop,
+                [](TfrmDigitaleUhrForm &window, bool on) {
+                    // Where the desktop cannot keep a window on top, the stored choice waits for
+                    // one that can.
+                    if (window.m_services.windowCanStayOnTop())
+                        window.m_desk.applyStayOnTop(on);
+                },
+                QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm",
+                                  "This desktop does not let a program keep its window on top.")},
+    FlagCommand{
+        "mnuContextTrayIcon", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Show in the notification area"),
+        StoredSettings::TrayIcon, [](TfrmDigitaleUhrForm &window, bool on) { window.applyTrayIcon(on); },
+        QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "This desktop has no notification area.")},
+    ChoiceCommand<ColourSetting>{
+        "mnuContextLampColour", "mnuLampColour", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Lamp colour"),
+        StoredSettings::LampColor, LampColours,
+        [](TfrmDigitaleUhrForm &window, const QColor &colour) { window.applyLampColour(colour); },
+        //: Opens the colour dialog.
+        ChoiceCommand<ColourSetting>::Other{
+            "Custom", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Custom…"),
+            [](TfrmDigitaleUhrForm &window) { window.chooseCustomLampColour(); }}},
+    ToggleCommand{"mnuContextStartWithDesktop",
+                  QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Start with the desktop"),
+                  [](TfrmDigitaleUhrForm &) { return DeskCommands::startsWithDesktop(); },
+                  [](TfrmDigitaleUhrForm &window, bool on) { window.m_desk.setStartWithDesktop(on); }},
+    ActionCommand{"mnuContextHowToRead", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "How to read the clock"),
+                  [](TfrmDigitaleUhrForm &window) {
+                      window.m_desk.showHowToRead(window.shownPanels(), window.m_lastDrawn);
+                      window.updateTickSchedule();
+                  },
+                  Qt::Key_F1},
+    MenuSeparator{},
+    ActionCommand{"mnuContextAbout", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "About"),
+                  [](TfrmDigitaleUhrForm &window) { window.mnuAboutClick(); }},
+};
+const DeskCommandTable TfrmDigitaleUhrForm::DeskCommandRows = DeskRows;
+
+QStringList contextMenuKeyboardStops(const QStringList &unavailable)
+{
+    return contextMenuKeyboardStops(StyleCommands, TfrmDigitaleUhrForm::DeskCommandRows, unavailable);
+}
+
+QStringList trayMenuKeyboardStops(const QStringList &unavailable)
+{
+    return trayMenuKeyboardStops(StyleCommands, TfrmDigitaleUhrForm::DeskCommandRows, unavailable);
+}
+
 void TfrmDigitaleUhrForm::createMenus()
 {
-    MenuHandlers handlers;
-    handlers.selectStyle = [this](qint32 code) { selectStyle(code); };
-    handlers.setStayOnTop = [this](bool on) { m_desk.setStayOnTop(on); };
-    handlers.setTrayIcon = [this](bool on) {
-        m_settings.writeTrayIcon(on);
-        m_notificationIcon->setWanted(on);
-        scheduleIconMinute();
-    };
-    handlers.setLampColour = [this](const QColor &colour) {
-        m_settings.writeLampColour(colour);
-        applyLampColour(colour);
-    };
-    handlers.chooseCustomLampColour = [this] { chooseCustomLampColour(); };
-    handlers.quit = [this] { quitClock(); };
-    handlers.setStartWithDesktop = [this](bool on) { m_desk.setStartWithDesktop(on); };
-    handlers.startsWithDesktop = &DeskCommands::startsWithDesktop;
-    handlers.showHowToRead = [this] {
-        m_desk.showHowToRead(shownPanels(), m_lastDrawn);
-        updateTickSchedule();
-    };
-    handlers.showAbout = [this] { mnuAboutClick(); };
-    m_menus = std::make_unique<ClockMenus>(*this, StyleCommands, std::move(handlers),
-                                           m_services.windowCanStayOnTop());
+    m_menus = std::make_unique<ClockMenus>(*this, *this, m_settings, StyleCommands, DeskCommandRows,
+                                           ClockMenus::Handlers([this](qint32 code) { selectStyle(code); },
+                                                                [this] { mnuAboutClick(); },
+                                                                [this] { quitClock(); }));
+    m_menus->setAvailable(StoredSettings::StayOnTop, m_services.windowCanStayOnTop());
     m_notificationIcon = std::make_unique<NotificationIcon>(
         *this, m_menus->trayMenu(),
         [this](bool available) {
-            m_menus->setTrayAvailable(available);
+            m_menus->setAvailable(StoredSettings::TrayIcon, available);
             scheduleIconMinute(); // an icon that comes while the tick sleeps keeps the time too
         },
         m_services.notificationAreaAvailable);
-    m_menus->setTrayAvailable(m_notificationIcon->areaAvailable());
+    m_menus->setAvailable(StoredSettings::TrayIcon, m_notificationIcon->areaAvailable());
+}
+
+void TfrmDigitaleUhrForm::applyTrayIcon(bool on)
+{
+    // Without a notification area the choice waits for one.
+    m_notificationIcon->setWanted(on);
+    scheduleIconMinute();
 }
 
 void TfrmDigitaleUhrForm::applyLampColour(const QColor &colour)
@@ -178,7 +227,6 @@ void TfrmDigitaleUhrForm::applyLampColour(const QColor &colour)
     for (StylePanel *panel : m_panels)
         panel->setLampColour(colour);
     m_notificationIcon->setLampColour(colour);
-    m_menus->showLampColour(colour);
 }
 
 void TfrmDigitaleUhrForm::chooseCustomLampColour()
@@ -197,11 +245,12 @@ void TfrmDigitaleUhrForm::chooseCustomLampColour()
     dialog.move(m_place.besideWindow(dialog.frameGeometry().size()));
     const QColor chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
     if (!chosen.isValid()) {
-        applyLampColour(before); // cancelled: the lamps and the checkmark go back
+        // Cancelled: the lamps and the checkmark go back.
+        applyLampColour(before);
+        m_menus->show(StoredSettings::LampColor, before);
         return;
     }
-    m_settings.writeLampColour(chosen);
-    applyLampColour(chosen);
+    m_menus->choose(StoredSettings::LampColor, chosen);
 }
 
 void TfrmDigitaleUhrForm::reportError(const QString &message)
@@ -212,22 +261,15 @@ void TfrmDigitaleUhrForm::reportError(const QString &message)
 void TfrmDigitaleUhrForm::FormCreate()
 {
     LayoutPending = true;
-    const StoredWindowState stored = m_settings.read(StyleCommands);
-    CurrentStyle = stored.style;
-    m_storedPlace = stored.position;
-    m_place.restore(stored.position);
+    const StoredValues stored = m_settings.read();
+    CurrentStyle = stored[StoredSettings::Style];
+    const QPoint position(stored[StoredSettings::Left], stored[StoredSettings::Top]);
+    m_storedPlace = position;
+    m_place.restore(position);
     resize(10, 10);
     for (StylePanel *panel : m_panels)
         panel->clearPlaceholders();
-    // Where the desktop cannot keep a window on top, the stored choice waits for one that can.
-    m_menus->stayOnTopAction()->setChecked(stored.stayOnTop);
-    if (m_services.windowCanStayOnTop())
-        m_desk.applyStayOnTop(stored.stayOnTop);
-    // Without a notification area the stored choice stays checked, waiting for one.
-    m_menus->trayIconAction()->setChecked(stored.trayIcon);
-    m_notificationIcon->setWanted(stored.trayIcon);
-    if (stored.lampColour.isValid())
-        applyLampColour(stored.lampColour);
+    m_menus->applyStored(stored);
 }
 
 void TfrmDigitaleUhrForm::FormShow()

@@ -14,8 +14,10 @@
 //   of the event loop, shrinking the window, showing the panels of the style at the smallest
 //   point (layOutPanels, layoutForStyle) and growing the window to fit them.
 // - ClockMenus (app/clockmenus.h) builds the menu bar, the context menu and the notification
-//   icon's menu from the tables; DeskCommands (app/deskcommands.h) carries out "Stay on top",
-//   "Start with the desktop" and "How to read the clock"; NotificationIcon
+//   icon's menu from the tables: the style commands, and the window's own commands, one row each
+//   in DeskCommandRows with the setting it is bound to and the function that applies it.
+//   DeskCommands (app/deskcommands.h) carries out "Stay on top", "Start with the desktop" and
+//   "How to read the clock"; NotificationIcon
 //   (app/notificationicon.h) is the clock in the notification area; panels 1, 2 and 4 draw their
 //   lit lamps in the lamp colour (StylePanel::setLampColour); WindowSettings (app/windowsettings.h) reads and
 //   writes the settings file and reports its first failure; WindowPlace (app/windowplace.h) restores, keeps
@@ -28,6 +30,7 @@
 // - About opens the About dialog (about/about.h), which reads the executable's version block
 //   (about/version/) and the memory status (about/figures/).
 
+#include "app/clockmenus.h"
 #include "app/deskcommands.h"
 #include "app/notificationicon.h"
 #include "app/windowplace.h"
@@ -43,6 +46,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 // What the window takes from outside; tests replace each.
 struct FormServices
@@ -64,7 +68,10 @@ struct FormServices
     static bool platformKeepsWindowsOnTop();
 };
 
-class ClockMenus;
+// The window's context menu and notification icon menu as the arrow keys go through them, passing
+// over the disabled items named in unavailable.
+QStringList contextMenuKeyboardStops(const QStringList &unavailable = {});
+QStringList trayMenuKeyboardStops(const QStringList &unavailable = {});
 
 class TfrmDigitaleUhrForm : public QMainWindow, private TickTarget, private AnimatedWindow
 {
@@ -86,6 +93,11 @@ public:
     void screensChanged();
     // The desktop may have gained or lost its notification area.
     void notificationAreaMayHaveChanged() { m_notificationIcon->areaMayHaveChanged(); }
+
+    // The context menu's commands below the style commands, top to bottom.
+    static const DeskCommandTable DeskCommandRows;
+    // The choices of "Lamp colour", each item named "mnuLampColour" + name.
+    static const std::span<const MenuChoice<QColor>> LampColourChoices;
 
 public slots:
     void timTimerTimer();
@@ -116,9 +128,10 @@ private:
     // What every style command does, menu item and design handler alike.
     void selectStyle(qint32 styleCode);
     PanelSet shownPanels() const;
-    // Lit lamps, the notification icon and the menu's checkmark in the colour; invalid: as designed.
+    // Lit lamps and the notification icon in the colour; invalid: as designed.
     void applyLampColour(const QColor &colour);
     void chooseCustomLampColour();
+    void applyTrayIcon(bool on);
     void reportError(const QString &message);
     void watchScreens();
     void storePlace();
@@ -131,6 +144,9 @@ private:
     // AnimatedWindow
     void resizeWindowBy(int dWidth, int dHeight) override;
     std::optional<QSize> layOutPanels() override;
+
+    static const DeskCommand DeskRows[];
+    static const MenuChoice<QColor> LampColours[];
 
     FormServices m_services;
     WindowSettings m_settings;

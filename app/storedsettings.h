@@ -1,20 +1,35 @@
 #pragma once
 
-// The values the clock keeps between runs in its settings file (app/settings/settingsfile.h),
-// read and written by the window's WindowSettings (app/windowsettings.h).
+// What the clock keeps between runs in its settings file, one declaration each: where it stands,
+// its kind and default, and what a value out of range reads as (app/settings/storedsetting.h).
+// The window reads them at start (WindowSettings::read) and writes them through
+// WindowSettings::write; a command bound to one (app/clockmenus.h) reads, writes and applies it
+// by its declaration alone.
 
-#include "app/settings/settingsfile.h"
-#include "layout/stylecodes.h"
+#include "app/settings/storedsetting.h"
+#include "styles/notations.h"
 
-// A new one is a row here and the code that uses it.
+#include <array>
+
 namespace StoredSettings {
-inline constexpr IntegerSetting Style{"Common", "Style", StyleAll};
-inline constexpr IntegerSetting Top{"Common", "Top", 1};
-inline constexpr IntegerSetting Left{"Common", "Left", 1};
-// Nonzero: the window stays above ordinary windows.
-inline constexpr IntegerSetting StayOnTop{"Common", "StayOnTop", 0};
-// Nonzero: the clock shows itself in the notification area.
-inline constexpr IntegerSetting TrayIcon{"Common", "TrayIcon", 0};
-// "#rrggbb": the colour of lit lamps. Missing, or anything else: as designed.
-inline constexpr TextSetting LampColor{"Common", "LampColor"};
+
+// A code no style command has reads as the default.
+inline constexpr auto StyleCodes = [] {
+    std::array<qint32, std::size(StyleCommands)> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = StyleCommands[i].code;
+    return codes;
+}();
+inline constexpr IntegerSetting Style{
+    .section = "Common", .key = "Style", .defaultValue = StyleAll, .allowed = StyleCodes};
+// The frame's outer corner; any place, which the window then brings onto the screens.
+inline constexpr IntegerSetting Top{.section = "Common", .key = "Top", .defaultValue = 1};
+inline constexpr IntegerSetting Left{.section = "Common", .key = "Left", .defaultValue = 1};
+// The window stays above ordinary windows.
+inline constexpr FlagSetting StayOnTop{"Common", "StayOnTop"};
+// The clock shows itself in the notification area.
+inline constexpr FlagSetting TrayIcon{"Common", "TrayIcon"};
+// The colour of lit lamps; none: as designed.
+inline constexpr ColourSetting LampColor{"Common", "LampColor"};
+
 } // namespace StoredSettings

@@ -1,26 +1,28 @@
 #pragma once
 
-#include "layout/stylecodes.h"
+#include "app/settings/settingsfile.h"
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 
 #include <functional>
 
-// What the window starts with.
-struct StoredWindowState
+// The settings file as it was read at start; one that could not be read holds nothing, so every
+// value reads as its default.
+class StoredValues
 {
-    qint32 style;
-    QPoint position; // the outer corner of the frame
-    bool stayOnTop;
-    bool trayIcon;
-    QColor lampColour; // invalid: as designed
-};
+public:
+    explicit StoredValues(IniDocument document = {}) : m_document(std::move(document)) {}
 
-// The lamp colour a stored text names: "#rrggbb", else invalid (as designed).
-QColor storedLampColour(const QByteArray &text);
+    template <StoredSetting Setting> typename Setting::Value operator[](const Setting &setting) const
+    {
+        return readSetting(m_document, setting);
+    }
+
+private:
+    IniDocument m_document;
+};
 
 // The window's use of its settings file: read at creation, written at every command that changes
 // a stored value and at close. A file that fails once fails the same way at every later use, so
@@ -34,15 +36,15 @@ public:
     using ReportError = std::function<void(const QString &message)>;
     explicit WindowSettings(ReportError reportError) : m_reportError(std::move(reportError)) {}
 
-    // The stored state; a style code the commands do not know reads as the default, as does
-    // everything in a file that cannot be read, which is reported.
-    StoredWindowState read(StyleCommandTable commands);
+    // The file's values (app/storedsettings.h), read once; a file that cannot be read is reported.
+    StoredValues read();
+    // A choice the user made.
+    template <StoredSetting Setting> void write(const Setting &setting, const typename Setting::Value &value)
+    {
+        runSettingsStep([&] { IniFile(settingsPath()).write(setting, value); }, choiceNotRemembered());
+    }
     void writeStyle(qint32 style);
     void writePosition(QPoint frameCorner);
-    void writeStayOnTop(bool on);
-    void writeTrayIcon(bool on);
-    // An invalid colour takes the key out: as designed.
-    void writeLampColour(const QColor &colour);
 
     // Runs one use of the settings file; an error ends that use and, the first time in the run,
     // is reported with the consequence. True when the use went through.

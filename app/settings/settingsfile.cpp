@@ -133,45 +133,34 @@ void IniFile::writeIntegers(const QString &section, const QList<std::pair<QStrin
     replaceWith(std::move(updated));
 }
 
-qint32 IniFile::read(const IntegerSetting &setting) const
-{
-    return readInteger(QLatin1String(setting.section), QLatin1String(setting.key), setting.defaultValue);
-}
-
-void IniFile::write(std::initializer_list<std::pair<IntegerSetting, qint32>> values)
+void IniFile::write(std::initializer_list<StoredText> changes)
 {
     IniDocument updated = m_document;
-    for (const auto &[setting, value] : values)
-        setInteger(updated, QLatin1String(setting.section), QLatin1String(setting.key), value);
-    replaceWith(std::move(updated));
-}
-
-std::optional<QByteArray> IniFile::read(const TextSetting &setting) const
-{
-    return m_document.value(QLatin1String(setting.section), QLatin1String(setting.key));
-}
-
-void IniFile::write(const TextSetting &setting, const QByteArray &value)
-{
-    IniDocument updated = m_document;
-    if (!updated.writeText(QLatin1String(setting.section), QLatin1String(setting.key), value))
-        throw SettingsError(QCoreApplication::translate("SettingsFile", "Invalid settings name [%1] %2")
-                                .arg(QLatin1String(setting.section), QLatin1String(setting.key)));
-    replaceWith(std::move(updated));
-}
-
-void IniFile::remove(const TextSetting &setting)
-{
-    IniDocument updated = m_document;
-    if (updated.remove(QLatin1String(setting.section), QLatin1String(setting.key)))
+    bool changed = false;
+    for (const StoredText &change : changes) {
+        const QString section = QLatin1String(change.section);
+        const QString key = QLatin1String(change.key);
+        if (!change.text)
+            changed |= updated.remove(section, key);
+        else if (updated.writeText(section, key, *change.text))
+            changed = true;
+        else
+            throwInvalidName(section, key);
+    }
+    if (changed)
         replaceWith(std::move(updated));
 }
 
 void IniFile::setInteger(IniDocument &document, const QString &section, const QString &key, qint32 value)
 {
     if (!document.writeInteger(section, key, value))
-        throw SettingsError(
-            QCoreApplication::translate("SettingsFile", "Invalid settings name [%1] %2").arg(section, key));
+        throwInvalidName(section, key);
+}
+
+void IniFile::throwInvalidName(const QString &section, const QString &key)
+{
+    throw SettingsError(
+        QCoreApplication::translate("SettingsFile", "Invalid settings name [%1] %2").arg(section, key));
 }
 
 void IniFile::replaceWith(IniDocument updated)

@@ -2,6 +2,7 @@
 
 #include "app/settings/initext.h"
 #include "app/settings/settingserror.h"
+#include "app/settings/storedsetting.h"
 
 #include <QList>
 #include <QString>
@@ -14,27 +15,18 @@
 // object go; nothing is kept between uses, so a value another running copy wrote in between survives.
 //
 //     IniFile settings(settingsPath());
-//     CurrentStyle = settings.read(StoredSettings::Style); // the window's rows: app/storedsettings.h
+//     CurrentStyle = settings.read(StoredSettings::Style); // the window's settings: app/storedsettings.h
 //     settings.write(StoredSettings::Style, CurrentStyle);
 //
 // Only a regular file (or a symbolic link to one) of at most MaximumSize bytes is read or replaced;
 // see app/settings/wholefile.h.
 
-// One value the program keeps between runs: where the file holds it, and what it reads as when it
-// is missing or no number.
-struct IntegerSetting
+// A setting's value in the text, as its kind reads it (app/settings/storedsetting.h).
+template <StoredSetting Setting>
+typename Setting::Value readSetting(const IniDocument &document, const Setting &setting)
 {
-    const char *section;
-    const char *key;
-    qint32 defaultValue;
-};
-
-// A text the program keeps between runs, where the file holds it; a missing one has no default.
-struct TextSetting
-{
-    const char *section;
-    const char *key;
-};
+    return setting.fromText(document.value(QLatin1String(setting.section), QLatin1String(setting.key)));
+}
 
 // Where the settings live for an executable: "<config home>/<name>/INIFILE.INI", the config home being
 // $XDG_CONFIG_HOME when it is absolute, else ~/.config; without a home the file lies beside the
@@ -70,19 +62,25 @@ public:
     // The same for several keys of one section, in one rewrite: all are written or none.
     void writeIntegers(const QString &section, const QList<std::pair<QString, qint32>> &values);
 
-    // The same by the settings' rows.
-    qint32 read(const IntegerSetting &setting) const;
-    void write(const IntegerSetting &setting, qint32 value) { write({{setting, value}}); }
-    void write(std::initializer_list<std::pair<IntegerSetting, qint32>> values);
-    // The trimmed text, empty when the key is missing.
-    std::optional<QByteArray> read(const TextSetting &setting) const;
-    // The text must hold no line break.
-    void write(const TextSetting &setting, const QByteArray &value);
-    // Takes the key out of the file; a missing key leaves the file untouched.
-    void remove(const TextSetting &setting);
+    // The same by the settings' declarations, for every kind of value.
+    template <StoredSetting Setting> typename Setting::Value read(const Setting &setting) const
+    {
+        return readSetting(m_document, setting);
+    }
+    template <StoredSetting Setting> void write(const Setting &setting, const typename Setting::Value &value)
+    {
+        write({stored(setting, value)});
+    }
+    // Several changes in one rewrite: all are written or none. A change without a text takes its
+    // key out; when nothing but missing keys would go, the file is left untouched. A text that
+    // holds a line break, which would make its line two, is refused.
+    void write(std::initializer_list<StoredText> changes);
+
+    const IniDocument &document() const { return m_document; }
 
 private:
     static void setInteger(IniDocument &document, const QString &section, const QString &key, qint32 value);
+    [[noreturn]] static void throwInvalidName(const QString &section, const QString &key);
     void replaceWith(IniDocument updated);
 
     QString m_path;

@@ -1,8 +1,8 @@
 // The main window's parts, each without the window: the settings use and its one message, the
-// window's place, the menus built from the tables, and "Stay on top".
+// window's place, and "Stay on top".
 
-#include "app/clockmenus.h"
 #include "app/deskcommands.h"
+#include "app/digitaleuhrform.h"
 #include "app/storedsettings.h"
 #include "app/windowplace.h"
 #include "app/windowsettings.h"
@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QMenu>
 #include <QScreen>
 
 namespace {
@@ -36,9 +35,8 @@ private slots:
     void failingFileIsReportedOnce();
     void placeOffEveryScreenGivesWay();
     void placeIsStoredWhereThePlatformTellsIt();
-    void menuCommandsReachTheirHandlers();
-    void stayOnTopUnavailableSaysWhy();
-    void stayOnTopIsStoredAndApplied();
+    void menuBarAndIconCommandsReachTheirHandlers();
+    void stayOnTopIsApplied();
 };
 
 void WindowPartsTest::settingsRead_data()
@@ -63,10 +61,10 @@ void WindowPartsTest::settingsRead()
         QVERIFY(writeSettingsText(file));
     QStringList reported;
     WindowSettings settings([&](const QString &message) { reported << message; });
-    const StoredWindowState state = settings.read(StyleCommands);
-    QTEST(state.style, "style");
-    QTEST(state.position, "position");
-    QTEST(state.stayOnTop, "stayOnTop");
+    const StoredValues stored = settings.read();
+    QTEST(stored[StoredSettings::Style], "style");
+    QTEST(QPoint(stored[StoredSettings::Left], stored[StoredSettings::Top]), "position");
+    QTEST(stored[StoredSettings::StayOnTop], "stayOnTop");
     QVERIFY(reported.isEmpty());
 }
 
@@ -76,15 +74,14 @@ void WindowPartsTest::failingFileIsReportedOnce()
     QVERIFY(blockSettingsFile());
     QStringList reported;
     WindowSettings settings([&](const QString &message) { reported << message; });
-    const StoredWindowState state = settings.read(StyleCommands);
-    QCOMPARE(state.style, StyleAll);
+    QCOMPARE(settings.read()[StoredSettings::Style], StyleAll);
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.constFirst().contains(QStringLiteral("default style and place")),
              qPrintable(reported.constFirst()));
 
     settings.writeStyle(3);
     settings.writePosition(QPoint(5, 5));
-    settings.writeStayOnTop(true);
+    settings.write(StoredSettings::StayOnTop, true);
     QVERIFY(!settings.runSettingsStep([] { IniFile(settingsPath()).write(StoredSettings::Style, 1); },
                                       QString()));
     QCOMPARE(reported.size(), 1);
@@ -118,19 +115,18 @@ void WindowPartsTest::placeIsStoredWhereThePlatformTellsIt()
     QCOMPARE(place.placeToStore(), std::nullopt);
 }
 
-void WindowPartsTest::menuCommandsReachTheirHandlers()
+void WindowPartsTest::menuBarAndIconCommandsReachTheirHandlers()
 {
+    // The rows' own commands: clockmenus_test.
+    ClockWindowFixture fixture;
     QMainWindow window;
     QList<qint32> chosen;
     QStringList done;
-    MenuHandlers handlers;
-    handlers.selectStyle = [&](qint32 code) { chosen << code; };
-    handlers.setStayOnTop = [&](bool on) { done << QStringLiteral("stay on top %1").arg(on); };
-    handlers.setStartWithDesktop = [&](bool on) { done << QStringLiteral("start with desktop %1").arg(on); };
-    handlers.startsWithDesktop = [] { return false; };
-    handlers.showHowToRead = [&] { done << QStringLiteral("how to read"); };
-    handlers.showAbout = [&] { done << QStringLiteral("about"); };
-    const ClockMenus menus(window, StyleCommands, handlers, true);
+    WindowSettings settings([](const QString &message) { QFAIL(qPrintable(message)); });
+    const ClockMenus menus(window, fixture.window(), settings, StyleCommands, {},
+                           ClockMenus::Handlers([&](qint32 code) { chosen << code; },
+                                                [&] { done << QStringLiteral("about"); },
+                                                [&] { done << QStringLiteral("quit"); }));
 
     // Every command of the table, from the Style menu and from the context menu.
     for (const QString &prefix : {QStringLiteral("mnu"), QStringLiteral("mnuContext")}) {
@@ -143,42 +139,23 @@ void WindowPartsTest::menuCommandsReachTheirHandlers()
         }
         QCOMPARE(chosen, expected);
     }
-    for (const char *name : {"mnuContextStayOnTop", "mnuContextStartWithDesktop", "mnuContextHowToRead",
-                             "mnuContextAbout", "mnuAbout"}) {
+    for (const char *name : {"mnuAbout", "mnuTrayQuit"}) {
         REQUIRE_CHILD(action, QAction, &window, QLatin1String(name));
         action->trigger();
     }
-    QCOMPARE(done, QStringList({"stay on top 1", "start with desktop 1", "how to read", "about", "about"}));
-    // The checkmark shows what the desktop does, not what was asked.
-    QVERIFY(!window.findChild<QAction *>(QStringLiteral("mnuContextStartWithDesktop"))->isChecked());
+    QCOMPARE(done, QStringList({"about", "quit"}));
 }
 
-void WindowPartsTest::stayOnTopUnavailableSaysWhy()
+void WindowPartsTest::stayOnTopIsApplied()
 {
-    QMainWindow window;
-    MenuHandlers handlers;
-    handlers.startsWithDesktop = [] { return false; };
-    const ClockMenus menus(window, StyleCommands, handlers, false);
-    QVERIFY(!menus.stayOnTopAction()->isEnabled());
-    QVERIFY(menus.contextMenu()->toolTipsVisible());
-    QVERIFY(menus.stayOnTopAction()->toolTip().contains(QStringLiteral("does not let")));
-}
-
-void WindowPartsTest::stayOnTopIsStoredAndApplied()
-{
-    const TemporaryConfigHome config;
     QWidget window;
     QStringList reported;
-    const auto report = [&](const QString &message) { reported << message; };
-    WindowSettings settings(report);
     WindowPlace place(window, [] { return true; });
-    DeskCommands desk(window, settings, place, report);
-    desk.setStayOnTop(true);
+    DeskCommands desk(window, place, [&](const QString &message) { reported << message; });
+    desk.applyStayOnTop(true);
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStayOnTop=1\r\n"));
-    desk.setStayOnTop(false);
+    desk.applyStayOnTop(false);
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(settingsText(), QByteArray("[Common]\r\nStayOnTop=0\r\n"));
     QVERIFY(reported.isEmpty());
 }
 

@@ -3,7 +3,6 @@
 // highlight, stay distinguishable from the unlit ones and read as lit, as the notification icon's
 // do, and an invalid colour gives the design back.
 
-#include "app/clockmenus.h"
 #include "app/digitaleuhrform.h"
 #include "assets/pictures.h"
 #include "styles/lampcolour.h"
@@ -441,8 +440,10 @@ void LampColourTest::distinguishableFromUnlit_data()
         row("mid grey", QColor(0x80, 0x80, 0x80));
         row("green", Green);
         row("navy", QColor(0x00, 0x00, 0x80));
-        for (const NamedLampColour &named : NamedLampColours)
-            row(qPrintable(QStringLiteral("menu's %1").arg(QLatin1String(named.name))), QColor(named.rgb));
+        for (const MenuChoice<QColor> &choice : TfrmDigitaleUhrForm::LampColourChoices) {
+            if (choice.value.isValid())
+                row(qPrintable(QStringLiteral("menu's %1").arg(QLatin1String(choice.name))), choice.value);
+        }
     }
 }
 

@@ -270,21 +270,21 @@ void SettingsTest::texts()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, value);
     QFETCH(QByteArray, expected);
-    constexpr TextSetting Colour{"Common", "LampColor"};
+    const auto change = [](const QByteArray &text) {
+        return StoredText{"Common", "LampColor", text.isNull() ? std::nullopt : std::optional(text)};
+    };
 
     const QString path = settingsFile();
     if (!input.isNull())
         writeFile(path, input);
     IniFile settings(path);
-    if (value.isNull())
-        settings.remove(Colour);
-    else
-        settings.write(Colour, value);
+    settings.write({change(value)});
     QCOMPARE(readFile(path), expected);
-    QCOMPARE(IniFile(path).read(Colour), value.isNull() ? std::nullopt : std::optional<QByteArray>(value));
+    QCOMPARE(IniFile(path).document().value(QStringLiteral("Common"), QStringLiteral("LampColor")),
+             value.isNull() ? std::nullopt : std::optional<QByteArray>(value));
 
     // A value that would break its line, and with it the file's next key, is refused.
-    QVERIFY_THROWS_EXCEPTION(SettingsError, settings.write(Colour, "#00c000\r\nStyle=6"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, settings.write({change("#00c000\r\nStyle=6")}));
     QCOMPARE(readFile(path), expected);
 }
 

@@ -1,5 +1,6 @@
 // What the settings file does with whatever stands at its path: special files, links, permissions,
 // sizes, modes, and the temporary files of writers that were killed.
+#include "app/settings/settingsfile.h"
 #include "app/storedsettings.h"
 #include "styles/notations.h"
 #include "tests/support/otheruser.h"
@@ -99,7 +100,7 @@ Uses performUses(const QString &path)
     try {
         const IniFile settings(path);
         uses.read = QStringLiteral("Style=%1 Top=%2 Left=%3")
-                        .arg(knownStyleCode(StyleCommands, settings.read(StoredSettings::Style)))
+                        .arg(settings.read(StoredSettings::Style))
                         .arg(settings.read(StoredSettings::Top))
                         .arg(settings.read(StoredSettings::Left));
     } catch (const SettingsError &error) {
