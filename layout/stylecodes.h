@@ -9,9 +9,12 @@
 
 // What a style command is. The program's commands are one table, StyleCommands
 // (styles/notations.h), beside the panels they show; the logic here takes any such table. A
-// panel's number (that of its style, from 1) and a command's code are separate facts: code 6 is
-// a command that shows no panel, whatever panels there are.
+// panel's number (that of its style, from 1) and a command's code are separate facts: the
+// codes below are the design's, whatever panels there are.
 
+// The design's hidden command, which shows no panel. It keeps code 6 even though a sixth panel
+// would be numbered 6, so a new notation's command takes the next free code, 7.
+constexpr qint32 StyleNone = 6;
 constexpr qint32 StyleAll = 999;
 
 // Panels by number; bit n - 1 stands for panel n.
@@ -81,7 +84,7 @@ constexpr int highestPanel(StyleCommandTable commands)
     return panel;
 }
 
-// A stored code as the program takes it: one that no command sets (0, 7, 1000, ...) reads as the
+// A stored code as the program takes it: one that no command sets (0, 1000, ...) reads as the
 // default, as if it were missing.
 constexpr qint32 knownStyleCode(StyleCommandTable commands, qint32 stored)
 {

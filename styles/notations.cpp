@@ -20,3 +20,13 @@ QString howToRead(PanelSet panels, const TimeOfDay &time)
         return noNotationReading();
     return paragraphs.join(QStringLiteral("\n\n"));
 }
+
+StyleLayout styleLayout(qint32 code)
+{
+    return layoutForStyle(findStyleCommand(StyleCommands, code), panelSizes());
+}
+
+QSize styleClientSize(qint32 code)
+{
+    return styleLayout(code).target.value_or(QSize());
+}

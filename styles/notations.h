@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/resizeplan.h"
 #include "layout/stylecodes.h"
 #include "styles/howtoread.h"
 #include "styles/style1panel.h"
@@ -8,23 +9,26 @@
 #include "styles/style4panel.h"
 #include "styles/style5panel.h"
 
+#include <array>
 #include <iterator>
 
-// The notations, declared once: the panels that draw them, how to read them, and the style
-// commands that show them. A new notation is its panel class, its reading, a row in each table,
-// and its files in CMakeLists.txt.
+// The notations, declared once: the panels that draw them, their sizes, how to read them, and
+// the style commands that show them. A new notation is its panel class, its reading, a row in
+// each table (its command with the next free code), and its files in CMakeLists.txt.
 
-// Built from all three, so that a row without its reading does not compile.
+// Built from all four, so that a row without its size or reading does not compile.
 struct PanelType
 {
-    constexpr PanelType(int panelNumber, StylePanel *(*createOne)(QWidget *window),
+    constexpr PanelType(int panelNumber, StylePanel *(*createOne)(QWidget *window), QSize panelSize,
                         QStringList (*readingAt)(const TimeOfDay &time))
-        : number(panelNumber), create(createOne), reading(readingAt)
+        : number(panelNumber), create(createOne), size(panelSize), reading(readingAt)
     {
     }
 
     int number; // its style's number: Style1Panel is panel 1
     StylePanel *(*create)(QWidget *window);
+    // The size of the panel it creates, so that the styles' layout is known without widgets.
+    QSize size;
     QStringList (*reading)(const TimeOfDay &time); // how to read it, for the "How to read" window
 };
 
@@ -36,9 +40,11 @@ template <typename Panel> StylePanel *createPanel(QWidget *window)
 // In the order the window creates them, which is the order of their stacking and of Tab: the
 // design has 1, 2, 3, then 5 before 4.
 inline constexpr PanelType PanelTypes[] = {
-    {1, createPanel<Style1Panel>, readBcdColumns},  {2, createPanel<Style2Panel>, readBinaryRows},
-    {3, createPanel<Style3Panel>, readBinaryText},  {5, createPanel<Style5Panel>, readSymbolGrid},
-    {4, createPanel<Style4Panel>, readTwelveHours},
+    {1, createPanel<Style1Panel>, {237, 168}, readBcdColumns},
+    {2, createPanel<Style2Panel>, {237, 120}, readBinaryRows},
+    {3, createPanel<Style3Panel>, {168, 128}, readBinaryText},
+    {5, createPanel<Style5Panel>, {160, 112}, readSymbolGrid},
+    {4, createPanel<Style4Panel>, {520, 424}, readTwelveHours},
 };
 constexpr int PanelCount = int(std::size(PanelTypes));
 
@@ -49,7 +55,7 @@ inline constexpr StyleCommand StyleCommands[] = {
     {4, QT_TRANSLATE_NOOP("StyleCommand", "Style #4"), "Style4", {panelBit(4)}},
     {5, QT_TRANSLATE_NOOP("StyleCommand", "Style #5"), "Style5", {panelBit(5)}},
     //: A command that shows no notation; its menu item is hidden, but screen readers may list it.
-    {6, QT_TRANSLATE_NOOP("StyleCommand", "Style #6"), "Style6", {}, false},
+    {StyleNone, QT_TRANSLATE_NOOP("StyleCommand", "Style #6"), "Style6", {}, false},
     // Styles 1, 2 and 3 side by side, 4 and 5 below the tallest of them.
     {StyleAll,
      QT_TRANSLATE_NOOP("StyleCommand", "View all styles"),
@@ -73,6 +79,22 @@ constexpr bool panelsNumberedOneToCount()
     return true;
 }
 static_assert(panelsNumberedOneToCount(), "the panels are numbered 1 to PanelCount, each once");
+
+// The panels' sizes by number, from 1.
+constexpr std::array<QSize, PanelCount> panelSizes()
+{
+    std::array<QSize, PanelCount> sizes;
+    for (const PanelType &type : PanelTypes)
+        sizes[type.number - 1] = type.size;
+    return sizes;
+}
+
+// Where the style command with the code shows which panels, as the window lays them out; worked
+// out from the tables alone, without creating a panel.
+StyleLayout styleLayout(qint32 code);
+// The client size the style command with the code gives the window; an invalid size for a code
+// that shows no panel.
+QSize styleClientSize(qint32 code);
 
 // The explanation of one panel (1 to PanelCount) at the time.
 QString howToReadPanel(int panel, const TimeOfDay &time);
