@@ -1,41 +1,9 @@
 #include "styles/style3panel.h"
 
 #include "styles/clock/encodings.h"
-#include "styles/lamp.h"
-#include "styles/styleface.h"
-
-#include <QPaintDevice>
-#include <QPainter>
-#include <QProxyStyle>
-#include <QStyleOption>
+#include "styles/textfield.h"
 
 namespace {
-
-// The fields' style: the application's own, except that a field's frame and background are
-// drawn once and then copied, and a field paints all of its pixels. A field whose text changes
-// then repaints alone, without the panel and window beneath it.
-class FieldStyle : public QProxyStyle
-{
-public:
-    using QProxyStyle::polish;
-
-    void polish(QWidget *widget) override
-    {
-        QProxyStyle::polish(widget);
-        widget->setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
-    {
-        if (element != PE_PanelLineEdit) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        const qreal ratio = painter->device()->devicePixelRatio();
-        painter->drawPixmap(option->rect.topLeft(), styleFace(baseStyle(), element, *option, widget, ratio));
-    }
-};
 
 // Rows on a 38-pixel pitch; each label stands 6 pixels lower than its field.
 constexpr int FieldTops[] = {10, 48, 86};
@@ -45,20 +13,10 @@ constexpr int LabelLeft = 120;
 constexpr int LabelHeight = 25;
 
 QLineEdit *addBinaryField(QWidget *panel, const char *objectName, const LampField &meaning, int top,
-                          const QFont &font, QStyle *style)
+                          const QFont &font, TextFieldStyle *style)
 {
-    auto *field = new QLineEdit(QStringLiteral("00000000"), panel);
-    field->setStyle(style);
-    field->setObjectName(QLatin1String(objectName));
-    field->setAccessibleName(meaning.translatedSpoken());
-    field->setToolTip(meaning.translatedCaption());
-    field->setGeometry(FieldLeft, top, 96, 34);
-    field->setFont(font);
-    field->setAlignment(Qt::AlignCenter);
-    field->setReadOnly(true);
-    field->setEnabled(false);
-    field->setFocusPolicy(Qt::NoFocus);
-    return field;
+    return addTextField(panel, objectName, meaning, {FieldLeft, top, 96, 34}, QStringLiteral("00000000"),
+                        font, style);
 }
 
 } // namespace
@@ -74,7 +32,7 @@ Style3Panel::Style3Panel(QWidget *window)
     // tighter spacing keeps every digit in view.
     QFont fieldFont = font;
     fieldFont.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
-    auto *fieldStyle = new FieldStyle;
+    auto *fieldStyle = new TextFieldStyle;
     edtSys3Hours = addBinaryField(this, "edtSys3Hours", HourField, FieldTops[0], fieldFont, fieldStyle);
     edtSys3Minutes = addBinaryField(this, "edtSys3Minutes", MinuteField, FieldTops[1], fieldFont, fieldStyle);
     edtSys3Seconds = addBinaryField(this, "edtSys3Seconds", SecondField, FieldTops[2], fieldFont, fieldStyle);

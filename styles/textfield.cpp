@@ -1,0 +1,41 @@
+#include "styles/textfield.h"
+
+#include "styles/styleface.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStyleOption>
+
+void TextFieldStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TextFieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    if (element != PE_PanelLineEdit) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    painter->drawPixmap(option->rect.topLeft(), styleFace(baseStyle(), element, *option, widget, ratio));
+}
+
+QLineEdit *addTextField(QWidget *panel, const char *objectName, const LampField &meaning, const QRect &bounds,
+                        const QString &text, const QFont &font, TextFieldStyle *style)
+{
+    auto *field = new QLineEdit(text, panel);
+    field->setStyle(style);
+    field->setObjectName(QLatin1String(objectName));
+    field->setAccessibleName(meaning.translatedSpoken());
+    field->setToolTip(meaning.translatedCaption());
+    field->setGeometry(bounds);
+    field->setFont(font);
+    field->setAlignment(Qt::AlignCenter);
+    field->setReadOnly(true);
+    field->setEnabled(false);
+    field->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
