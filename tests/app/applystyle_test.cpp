@@ -1,5 +1,6 @@
 #include "app/digitaleuhrform.h"
 #include "app/settings/settingsfile.h"
+#include "styles/notations.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -69,14 +70,17 @@ void ApplyStyleTest::firstShowLaysOutStoredStyle()
     window.show();
     // Laid out before the window exists, where nobody sees it move.
     QVERIFY(!window.isChangingStyle());
-    QCOMPARE(window.clientSize(), QSize(680, 592));
+    const QSize allStyles = styleClientSize(StyleAll);
+    QCOMPARE(window.clientSize(), allStyles);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(centralSize(window), QSize(680, 592));
-    QCOMPARE(window.clientSize(), QSize(680, 592));
-    const QPoint expected[] = {{0, 0}, {237, 0}, {474, 0}, {0, 168}, {520, 168}};
-    for (int style = 1; style <= 5; ++style) {
-        QVERIFY(panel(window, style)->isVisible());
-        QCOMPARE(panel(window, style)->pos(), expected[style - 1]);
+    QTRY_COMPARE(centralSize(window), allStyles);
+    QCOMPARE(window.clientSize(), allStyles);
+    const StyleLayout all = styleLayout(StyleAll);
+    for (const PanelType &type : PanelTypes) {
+        const PanelPlacement &placement = all.panels[type.number - 1];
+        QCOMPARE(panel(window, type.number)->isVisible(), placement.visible);
+        if (placement.visible)
+            QCOMPARE(std::optional(panel(window, type.number)->pos()), placement.topLeft);
     }
     QCOMPARE(settingsText(), QByteArray("[Common]\r\nStyle=999\r\n"));
     QVERIFY(fixture.reportedErrors().isEmpty());
@@ -117,8 +121,9 @@ void ApplyStyleTest::styleCommand()
 
     window.mnuViewAllClick();
     QVERIFY(styleChangeEnds(window));
-    QCOMPARE(window.clientSize(), QSize(680, 592));
-    QCOMPARE(panel(window, 5)->pos(), QPoint(520, 168));
+    QCOMPARE(window.clientSize(), styleClientSize(StyleAll));
+    // Back to its place among all the others.
+    QCOMPARE(std::optional(panel(window, style)->pos()), styleLayout(StyleAll).panels[style - 1].topLeft);
 }
 
 void ApplyStyleTest::codeWithoutPanelKeepsShrunkenSize()

@@ -1,15 +1,17 @@
 #include "layout/resizeplan.h"
 #include "styles/notations.h"
 
+#include <QMap>
 #include <QTest>
 
 #include <functional>
 
 namespace {
 
-const std::array<QSize, PanelCount> StoredPanelSizes = {QSize(237, 168), QSize(237, 120), QSize(168, 128),
-                                                        QSize(520, 424), QSize(160, 112)};
 constexpr int MenuBarHeight = 20;
+
+// The top-left corners of the panels a style shows, by panel number.
+using Placements = QMap<int, QPoint>;
 
 // A window whose client follows its size pixel for pixel below a menu bar, optionally with a
 // smallest size it refuses to go below or a lag in reporting its size. At the smallest point it
@@ -103,35 +105,31 @@ private slots:
 void ResizePlanTest::panelsForStyle_data()
 {
     QTest::addColumn<qint32>("style");
-    QTest::addColumn<QList<QPoint>>("positions"); // (-1,-1): hidden, not moved
+    QTest::addColumn<Placements>("shown"); // every other panel hidden, not moved
     QTest::addColumn<QSize>("target");
-    const QPoint hidden(-1, -1);
-    QTest::newRow("all five in two rows")
-        << qint32(999) << QList<QPoint>{{0, 0}, {237, 0}, {474, 0}, {0, 168}, {520, 168}} << QSize(680, 592);
-    QTest::newRow("style 1") << qint32(1) << QList<QPoint>{{0, 0}, hidden, hidden, hidden, hidden}
-                             << QSize(237, 168);
-    QTest::newRow("style 2") << qint32(2) << QList<QPoint>{hidden, {0, 0}, hidden, hidden, hidden}
-                             << QSize(237, 120);
-    QTest::newRow("style 3") << qint32(3) << QList<QPoint>{hidden, hidden, {0, 0}, hidden, hidden}
-                             << QSize(168, 128);
-    QTest::newRow("style 4") << qint32(4) << QList<QPoint>{hidden, hidden, hidden, {0, 0}, hidden}
-                             << QSize(520, 424);
-    QTest::newRow("style 5") << qint32(5) << QList<QPoint>{hidden, hidden, hidden, hidden, {0, 0}}
-                             << QSize(160, 112);
+    QTest::newRow("all styles in two rows")
+        << qint32(999)
+        << Placements{{1, {0, 0}}, {2, {237, 0}}, {3, {474, 0}}, {4, {0, 168}}, {5, {520, 168}}}
+        << QSize(680, 592);
+    QTest::newRow("style 1") << qint32(1) << Placements{{1, {0, 0}}} << QSize(237, 168);
+    QTest::newRow("style 2") << qint32(2) << Placements{{2, {0, 0}}} << QSize(237, 120);
+    QTest::newRow("style 3") << qint32(3) << Placements{{3, {0, 0}}} << QSize(168, 128);
+    QTest::newRow("style 4") << qint32(4) << Placements{{4, {0, 0}}} << QSize(520, 424);
+    QTest::newRow("style 5") << qint32(5) << Placements{{5, {0, 0}}} << QSize(160, 112);
 }
 
 void ResizePlanTest::panelsForStyle()
 {
     QFETCH(qint32, style);
-    QFETCH(QList<QPoint>, positions);
-    const StyleLayout layout = layoutForStyle(findStyleCommand(StyleCommands, style), StoredPanelSizes);
+    QFETCH(Placements, shown);
+    const StyleLayout layout = layoutForStyle(findStyleCommand(StyleCommands, style), panelSizes());
     QVERIFY(layout.changesPanels);
-    for (int i = 0; i < PanelCount; ++i) {
-        const bool shown = positions[i] != QPoint(-1, -1);
-        QCOMPARE(layout.panels[i].visible, shown);
-        QCOMPARE(layout.panels[i].topLeft.has_value(), shown);
-        if (shown)
-            QCOMPARE(*layout.panels[i].topLeft, positions[i]);
+    QCOMPARE(layout.panels.size(), qsizetype(PanelCount));
+    for (int panel = 1; panel <= PanelCount; ++panel) {
+        const std::optional<QPoint> expected =
+            shown.contains(panel) ? std::optional(shown.value(panel)) : std::nullopt;
+        QCOMPARE(layout.panels[panel - 1].visible, expected.has_value());
+        QCOMPARE(layout.panels[panel - 1].topLeft, expected);
     }
     QFETCH(QSize, target);
     QCOMPARE(layout.target, std::optional<QSize>(target));
@@ -149,7 +147,7 @@ void ResizePlanTest::codesWithoutPanel_data()
 void ResizePlanTest::codesWithoutPanel()
 {
     QFETCH(qint32, style);
-    const StyleLayout layout = layoutForStyle(findStyleCommand(StyleCommands, style), StoredPanelSizes);
+    const StyleLayout layout = layoutForStyle(findStyleCommand(StyleCommands, style), panelSizes());
     QVERIFY(!layout.changesPanels);
     QVERIFY(!layout.target);
 }

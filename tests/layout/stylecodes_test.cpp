@@ -18,12 +18,14 @@ void StyleCodesTest::knownStyleCodes_data()
 {
     QTest::addColumn<qint32>("stored");
     QTest::addColumn<qint32>("used");
-    for (qint32 style = 1; style <= 5; ++style)
-        QTest::addRow("%d: its panel", style) << style << style;
-    QTest::newRow("6: the hidden menu item's") << 6 << 6;
-    QTest::newRow("999: all styles") << StyleAll << StyleAll;
+    // 1 to 5, the hidden 6 and 999, and any code a command has beside them.
+    for (const StyleCommand &command : StyleCommands)
+        QTest::addRow("%d: %s", command.code, command.name) << command.code << command.code;
+    qint32 firstFree = 1;
+    while (findStyleCommand(StyleCommands, firstFree))
+        ++firstFree;
+    QTest::addRow("%d, the first free code, reads as all styles", firstFree) << firstFree << StyleAll;
     QTest::newRow("0 reads as all styles") << 0 << StyleAll;
-    QTest::newRow("7 reads as all styles") << 7 << StyleAll;
     QTest::newRow("998 reads as all styles") << 998 << StyleAll;
     QTest::newRow("1000 reads as all styles") << 1000 << StyleAll;
     QTest::newRow("negative reads as all styles") << -1 << StyleAll;

@@ -5,6 +5,7 @@
 #include "about/about.h"
 #include "app/digitaleuhrform.h"
 #include "assets/pictures.h"
+#include "styles/notations.h"
 #include "tests/styles/paneltesting.h"
 
 #include <QApplication>
@@ -121,20 +122,10 @@ void DoubleDensityTest::logicalSizesStay()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.devicePixelRatio(), qreal(Ratio));
-    QCOMPARE(window.clientSize(), QSize(680, 592)); // every panel, arranged as at ratio 1
-
-    const struct
-    {
-        const char *panel;
-        QSize size;
-    } panels[] = {{"pnlSystem1Client", {237, 168}},
-                  {"pnlSystem2Client", {237, 120}},
-                  {"pnlSystem3Client", {168, 128}},
-                  {"pnlSystem4Client", {520, 424}},
-                  {"pnlSystem5Client", {160, 112}}};
-    for (const auto &design : panels) {
-        REQUIRE_CHILD(panel, QWidget, &window, QLatin1String(design.panel));
-        QCOMPARE(panel->size(), design.size);
+    QCOMPARE(window.clientSize(), styleClientSize(StyleAll)); // every panel, arranged as at ratio 1
+    for (const PanelType &type : PanelTypes) {
+        REQUIRE_CHILD(panel, QWidget, &window, QStringLiteral("pnlSystem%1Client").arg(type.number));
+        QCOMPARE(panel->size(), type.size);
     }
     // A glyph keeps its logical size, whichever picture it draws.
     REQUIRE_CHILD(word, LampButton, &window, QStringLiteral("sbtSys4Hour"));

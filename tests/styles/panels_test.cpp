@@ -1,10 +1,12 @@
-// The five panels as the main window's tick draws them: which lamps are lit and which texts are
+// The panels as the main window's tick draws them: which lamps are lit and which texts are
 // printed for a time, how the panels look before their first drawing, the pixels a lamp
-// renders, and which panels a tick draws under each style code.
+// renders, and which panels a tick draws under each style code; and that each panel has the size
+// its row of PanelTypes gives the layout.
 
 #include "app/digitaleuhrform.h"
 #include "tests/styles/paneltesting.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -192,13 +194,13 @@ QStringList shownSeconds(const QObject *window)
     return result;
 }
 
-QStringList expectedSeconds(const QList<int> &redrawn, int before, int after)
+QStringList expectedSeconds(PanelSet redrawn, int before, int after)
 {
     QStringList result;
     for (const PanelType &type : PanelTypes)
         result << QStringLiteral("style %1 shows %2")
                       .arg(type.number)
-                      .arg(redrawn.contains(type.number) ? after : before);
+                      .arg(redrawn & panelBit(type.number) ? after : before);
     return result;
 }
 
@@ -209,6 +211,7 @@ class PanelsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void panelsHaveTheirTypesSize();
     void beforeFirstDrawing();
 
     void style1DrawnTime_data();
@@ -240,6 +243,20 @@ private slots:
     void tickDrawsSelectedPanels();
     void newlyShownPanelKeepsContentUntilNextSecond();
 };
+
+void PanelsTest::panelsHaveTheirTypesSize()
+{
+    QWidget window;
+    for (const PanelType &type : PanelTypes) {
+        const StylePanel *panel = type.create(&window);
+        QVERIFY2(panel->size() == type.size, qPrintable(QStringLiteral("%1 is %2 x %3, its type %4 x %5")
+                                                            .arg(panel->objectName())
+                                                            .arg(panel->width())
+                                                            .arg(panel->height())
+                                                            .arg(type.size.width())
+                                                            .arg(type.size.height())));
+    }
+}
 
 void PanelsTest::beforeFirstDrawing()
 {
@@ -676,24 +693,24 @@ void PanelsTest::lampPixels()
 
 void PanelsTest::tickDrawsSelectedPanels_data()
 {
-    QTest::addColumn<QStringList>("commands");
-    QTest::addColumn<QList<int>>("redrawn");
+    QTest::addColumn<QStringList>("commands"); // the menu items chosen, by object name
+    QTest::addColumn<PanelSet>("redrawn");
 
-    QTest::newRow("all styles in a fresh window") << QStringList() << QList<int>{1, 2, 3, 4, 5};
-    QTest::newRow("View all styles after Style #2")
-        << QStringList{"mnuStyle2Click", "mnuViewAllClick"} << QList<int>{1, 2, 3, 4, 5};
-    QTest::newRow("Style #1 alone") << QStringList{"mnuStyle1Click"} << QList<int>{1};
-    QTest::newRow("Style #2 alone") << QStringList{"mnuStyle2Click"} << QList<int>{2};
-    QTest::newRow("Style #3 alone") << QStringList{"mnuStyle3Click"} << QList<int>{3};
-    QTest::newRow("Style #4 alone") << QStringList{"mnuStyle4Click"} << QList<int>{4};
-    QTest::newRow("Style #5 alone") << QStringList{"mnuStyle5Click"} << QList<int>{5};
-    QTest::newRow("Style #6 draws no panel") << QStringList{"mnuStyle6Click"} << QList<int>();
+    const PanelSet everyPanel = panelBit(PanelCount + 1) - 1;
+    QTest::newRow("all styles in a fresh window") << QStringList() << everyPanel;
+    QTest::newRow("View all styles after Style #2") << QStringList{"mnuStyle2", "mnuViewAll"} << everyPanel;
+    // Each other command alone, the hidden one that draws no panel among them.
+    for (const StyleCommand &command : StyleCommands) {
+        if (command.code != StyleAll)
+            QTest::addRow("%s alone", command.name)
+                << QStringList{QStringLiteral("mnu") + QLatin1String(command.name)} << command.panels();
+    }
 }
 
 void PanelsTest::tickDrawsSelectedPanels()
 {
     QFETCH(QStringList, commands);
-    QFETCH(QList<int>, redrawn);
+    QFETCH(PanelSet, redrawn);
 
     ClockWindowFixture fixture;
     TfrmDigitaleUhrForm &window = fixture.window();
@@ -703,8 +720,10 @@ void PanelsTest::tickDrawsSelectedPanels()
     fixture.tickAt(12, 34, 56);
     QCOMPARE(shownSeconds(&window), expectedSeconds({}, 56, 56));
 
-    for (const QString &command : commands)
-        QVERIFY(QMetaObject::invokeMethod(&window, command.toLatin1().constData()));
+    for (const QString &command : commands) {
+        REQUIRE_CHILD(item, QAction, &window, command);
+        item->trigger();
+    }
     fixture.clock().set(12, 34, 57);
     window.timTimerTimer();
 

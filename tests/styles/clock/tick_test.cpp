@@ -28,6 +28,17 @@ TimeOfDay at(int h, int m, int s)
     return {quint16(h), quint16(m), quint16(s), 0};
 }
 
+// The panels of the set, 1 to PanelCount, by number.
+QList<int> panelList(PanelSet panels)
+{
+    QList<int> list;
+    for (int panel = 1; panel <= PanelCount; ++panel) {
+        if (panels & panelBit(panel))
+            list << panel;
+    }
+    return list;
+}
+
 } // namespace
 
 class TickTest : public QObject
@@ -47,10 +58,12 @@ void TickTest::dispatch_data()
 {
     QTest::addColumn<qint32>("style");
     QTest::addColumn<QList<int>>("panels");
-    QTest::newRow("999 draws all five in order") << StyleAll << QList<int>{1, 2, 3, 4, 5};
-    for (int style = 1; style <= 5; ++style)
-        QTest::addRow("style %d draws its panel alone", style) << style << QList<int>{style};
-    QTest::newRow("6 draws none") << 6 << QList<int>{};
+    QTest::newRow("999 draws every panel in order") << StyleAll << panelList(~PanelSet(0));
+    // Each other command, the hidden one with no panel among them.
+    for (const StyleCommand &command : StyleCommands) {
+        if (command.code != StyleAll)
+            QTest::addRow("%s draws its panels", command.name) << command.code << panelList(command.panels());
+    }
     QTest::newRow("unknown code draws none") << -7 << QList<int>{};
 }
 
@@ -93,7 +106,7 @@ void TickTest::startDuringMidnightSecondDrawsNothing()
     runClockTick(at(0, 0, 0), last, style, StyleCommands, target);
     QVERIFY(target.draws.empty());
     runClockTick(at(0, 0, 1), last, style, StyleCommands, target);
-    QCOMPARE(target.draws.size(), size_t(5));
+    QCOMPARE(target.draws.size(), size_t(PanelCount));
 }
 
 void TickTest::changes_data()
