@@ -2,6 +2,7 @@
 
 #include "about/figures/figuretexts.h"
 #include "about/version/versioninfo.h"
+#include "styles/notations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -43,11 +44,12 @@ CommandLineAnswer answerCommandLine(const QStringList &arguments, const QString 
     QCommandLineParser parser;
     // Qt's options are words after a single dash; "-hv" is then one unknown word, not -h -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    //: Lines of at most 80 characters, as a terminal shows them.
+    //: Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.
     parser.setApplicationDescription(
-        CommandLine::tr("A desktop binary clock: shows the local time in one of five binary notations.\n"
+        CommandLine::tr("A desktop binary clock: shows the local time in one of %n binary notations.\n"
                         "Without options it opens its window. Qt's own options, such as -platform and\n"
-                        "-style, are passed on to Qt."));
+                        "-style, are passed on to Qt.",
+                        nullptr, PanelCount));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   CommandLine::tr("Displays this help and exits."));
     const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")},

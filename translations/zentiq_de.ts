@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>Eine binäre Uhr für den Desktop: zeigt die Ortszeit in einer von fünf
-Binärdarstellungen. Ohne Optionen öffnet sie ihr Fenster. Qt-eigene Optionen
-wie -platform und -style werden an Qt weitergegeben.</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
     </message>
@@ -46,6 +37,20 @@ wie -platform und -style werden an Qt weitergegeben.</translation>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>Eine binäre Uhr für den Desktop: zeigt die Ortszeit in %n Binärdarstellung.
+Ohne Optionen öffnet sie ihr Fenster. Qt-eigene Optionen wie -platform und
+-style werden an Qt weitergegeben.</numerusform>
+            <numerusform>Eine binäre Uhr für den Desktop: zeigt die Ortszeit in einer von
+%n Binärdarstellungen. Ohne Optionen öffnet sie ihr Fenster. Qt-eigene
+Optionen wie -platform und -style werden an Qt weitergegeben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

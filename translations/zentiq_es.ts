@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>Reloj binario de escritorio: muestra la hora local en una de cinco notaciones
-binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
--platform y -style, se pasan a Qt.</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
@@ -46,6 +37,20 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>Reloj binario de escritorio: muestra la hora local en %n notación binaria.
+Sin opciones, abre su ventana. Las opciones propias de Qt, como -platform y
+-style, se pasan a Qt.</numerusform>
+            <numerusform>Reloj binario de escritorio: muestra la hora local en una de %n notaciones
+binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
+-platform y -style, se pasan a Qt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>Une horloge binaire de bureau&#xa0;: affiche l&apos;heure locale dans l&apos;une des cinq
-notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
-à Qt, telles que -platform et -style, sont transmises à Qt.</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>Affiche cette aide et quitte.</translation>
     </message>
@@ -46,6 +37,20 @@ notations binaires. Sans option, elle ouvre sa fenêtre. Les options propres
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>Une horloge binaire de bureau&#xa0;: affiche l&apos;heure locale dans %n notation
+binaire. Sans option, elle ouvre sa fenêtre. Les options propres à Qt,
+telles que -platform et -style, sont transmises à Qt.</numerusform>
+            <numerusform>Une horloge binaire de bureau&#xa0;: affiche l&apos;heure locale dans l&apos;une des
+%n notations binaires. Sans option, elle ouvre sa fenêtre. Les options
+propres à Qt, telles que -platform et -style, sont transmises à Qt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

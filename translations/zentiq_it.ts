@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>Un orologio binario per il desktop: mostra l&apos;ora locale in una delle cinque
-notazioni binarie. Senza opzioni apre la propria finestra. Le opzioni
-specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>Mostra questo aiuto ed esce.</translation>
     </message>
@@ -46,6 +37,20 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</translation>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>Un orologio binario per il desktop: mostra l&apos;ora locale in %n notazione
+binaria. Senza opzioni apre la propria finestra. Le opzioni specifiche di Qt,
+come -platform e -style, vengono passate a Qt.</numerusform>
+            <numerusform>Un orologio binario per il desktop: mostra l&apos;ora locale in una delle
+%n notazioni binarie. Senza opzioni apre la propria finestra. Le opzioni
+specifiche di Qt, come -platform e -style, vengono passate a Qt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

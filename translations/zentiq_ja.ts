@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>デスクトップ用の2進数時計：現在時刻を 5&#xa0;種類の2進数表記の一つで表示します。
-オプションを指定せずに起動すると、ウィンドウを開きます。
--platform や -style など Qt 自身のオプションは、そのまま Qt に渡されます。</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>このヘルプを表示して終了します。</translation>
     </message>
@@ -46,6 +37,17 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>予期しない引数「%1」があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>デスクトップ用の2進数時計：現在時刻を %n&#xa0;種類の2進数表記の一つで表示します。
+オプションを指定せずに起動すると、ウィンドウを開きます。
+-platform や -style など Qt 自身のオプションは、そのまま Qt に渡されます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

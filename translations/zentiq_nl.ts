@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>Een binaire klok voor het bureaublad: toont de lokale tijd in een van de vijf
-binaire notaties. Zonder opties wordt het venster geopend. De eigen opties van
-Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>Toont deze hulptekst en stopt.</translation>
     </message>
@@ -46,6 +37,20 @@ Qt, zoals -platform en -style, worden aan Qt doorgegeven.</translation>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>Een binaire klok voor het bureaublad: toont de lokale tijd in
+%n binaire notatie. Zonder opties wordt het venster geopend. De eigen opties
+van Qt, zoals -platform en -style, worden aan Qt doorgegeven.</numerusform>
+            <numerusform>Een binaire klok voor het bureaublad: toont de lokale tijd in een van de
+%n binaire notaties. Zonder opties wordt het venster geopend. De eigen opties
+van Qt, zoals -platform en -style, worden aan Qt doorgegeven.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>Zegar binarny na pulpit: pokazuje czas lokalny w jednym z pięciu zapisów
-binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
--platform i -style, są przekazywane do Qt.</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>Wyświetla tę pomoc i kończy działanie.</translation>
     </message>
@@ -46,6 +37,23 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>Zegar binarny na pulpit: pokazuje czas lokalny w %n zapisie binarnym.
+Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak -platform
+i -style, są przekazywane do Qt.</numerusform>
+            <numerusform>Zegar binarny na pulpit: pokazuje czas lokalny w jednym z %n zapisów
+binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
+-platform i -style, są przekazywane do Qt.</numerusform>
+            <numerusform>Zegar binarny na pulpit: pokazuje czas lokalny w jednym z %n zapisów
+binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
+-platform i -style, są przekazywane do Qt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>Relógio binário para a área de trabalho: mostra a hora local em uma de cinco
-notações binárias. Sem opções, abre a janela. As opções do próprio Qt, como
--platform e -style, são repassadas ao Qt.</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>Mostra esta ajuda e sai.</translation>
     </message>
@@ -46,6 +37,20 @@ notações binárias. Sem opções, abre a janela. As opções do próprio Qt, c
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado: “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>Relógio binário para a área de trabalho: mostra a hora local em
+%n notação binária. Sem opções, abre a janela. As opções do próprio Qt,
+como -platform e -style, são repassadas ao Qt.</numerusform>
+            <numerusform>Relógio binário para a área de trabalho: mostra a hora local em uma de
+%n notações binárias. Sem opções, abre a janela. As opções do próprio Qt,
+como -platform e -style, são repassadas ao Qt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

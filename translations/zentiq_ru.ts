@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>Двоичные часы для рабочего стола: показывают местное время одним из пяти
-способов двоичной записи. Без параметров программа открывает своё окно.
-Собственные параметры Qt, такие как -platform и -style, передаются Qt.</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
@@ -46,6 +37,23 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>Двоичные часы для рабочего стола: показывают местное время одним из
+%n способа двоичной записи. Без параметров программа открывает своё окно.
+Собственные параметры Qt, такие как -platform и -style, передаются Qt.</numerusform>
+            <numerusform>Двоичные часы для рабочего стола: показывают местное время одним из
+%n способов двоичной записи. Без параметров программа открывает своё окно.
+Собственные параметры Qt, такие как -platform и -style, передаются Qt.</numerusform>
+            <numerusform>Двоичные часы для рабочего стола: показывают местное время одним из
+%n способов двоичной записи. Без параметров программа открывает своё окно.
+Собственные параметры Qt, такие как -platform и -style, передаются Qt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

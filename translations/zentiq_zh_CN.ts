@@ -23,15 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A desktop binary clock: shows the local time in one of five binary notations.
-Without options it opens its window. Qt&apos;s own options, such as -platform and
--style, are passed on to Qt.</source>
-        <extracomment>Lines of at most 80 characters, as a terminal shows them.</extracomment>
-        <translation>一款桌面二进制时钟：以五种二进制表示法之一显示本地时间。
-不带选项运行时，程序会打开时钟窗口。
-Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
-    </message>
-    <message>
         <source>Displays this help and exits.</source>
         <translation>显示此帮助并退出。</translation>
     </message>
@@ -46,6 +37,17 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</translation>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>多余的参数“%1”。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A desktop binary clock: shows the local time in one of %n binary notations.
+Without options it opens its window. Qt&apos;s own options, such as -platform and
+-style, are passed on to Qt.</source>
+        <extracomment>Lines of at most 80 characters, as a terminal shows them. %n is the number of notations.</extracomment>
+        <translation>
+            <numerusform>一款桌面二进制时钟：以 %n 种二进制表示法之一显示本地时间。
+不带选项运行时，程序会打开时钟窗口。
+Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A text and where it shows, as "frmAbout/Label3 text".
@@ -194,10 +196,11 @@ Session runSession()
         return session;
     }
     fixture.tickAt(12, 34, 56);
-    // Each notation on its own, the window fitted to it, then all five.
-    for (const char *command :
-         {"mnuStyle1", "mnuStyle2", "mnuStyle3", "mnuStyle4", "mnuStyle5", "mnuViewAll"}) {
-        window.findChild<QAction *>(QLatin1String(command))->trigger();
+    // Each notation on its own, the window fitted to it, then all of them.
+    for (const StyleCommand &command : StyleCommands) {
+        if (!command.panels())
+            continue;
+        window.findChild<QAction *>(QStringLiteral("mnu") + QLatin1String(command.name))->trigger();
         session.clipped << clippedControls(&window);
     }
     session.window = shownTexts(&window);
@@ -365,15 +368,16 @@ void LanguagesTest::translatedLanguage()
     // The menus, tooltips, lamp and panel names, About labels and explanations: 86 texts today.
     QVERIFY2(translated >= 80, qPrintable(QString::number(translated)));
 
-    const QString description =
-        catalogue
-            .translationsOf(QStringLiteral(
-                "A desktop binary clock: shows the local time in one of five binary notations.\n"
-                "Without options it opens its window. Qt's own options, such as -platform and\n"
-                "-style, are passed on to Qt."))
-            .value(0);
-    QVERIFY(!description.isEmpty());
-    QVERIFY2(session.help.contains(description), qPrintable(session.help));
+    // One of the forms for the count, whichever the language's rule picks for it.
+    QStringList descriptions = catalogue.translationsOf(
+        QStringLiteral("A desktop binary clock: shows the local time in one of %n binary notations.\n"
+                       "Without options it opens its window. Qt's own options, such as -platform and\n"
+                       "-style, are passed on to Qt."));
+    QVERIFY(!descriptions.isEmpty());
+    descriptions.replaceInStrings(QStringLiteral("%n"), QString::number(PanelCount));
+    QVERIFY2(std::any_of(descriptions.cbegin(), descriptions.cend(),
+                         [&](const QString &description) { return session.help.contains(description); }),
+             qPrintable(session.help));
     // Qt's own lines of the help ("Usage:", "Options:") come from Qt's translation.
     QVERIFY2(!session.help.startsWith(u"Usage:"), qPrintable(session.help));
 }
