@@ -2,7 +2,6 @@
 // caption and state, F10 and the arrow keys, and the client area's context menu, reached even
 // from the 10 x 10 window of the hidden code 6.
 
-#include "app/clockmenus.h"
 #include "app/digitaleuhrform.h"
 #include "tests/support/testsupport.h"
 
@@ -55,6 +54,34 @@ QMenu *openPopup()
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
+// A style command's item as a list of items shows it: "(hidden)" after one that never shows.
+QString styleItem(const StyleCommand &command)
+{
+    return command.translatedMenuText() + (command.inMenus ? QString() : QStringLiteral(" (hidden)"));
+}
+
+// The context menu as its tables give it, by caption; "-" for a separator.
+QStringList contextMenuCaptions()
+{
+    QStringList captions;
+    for (const StyleCommand &command : StyleCommands) {
+        if (command.standsApart)
+            captions << QStringLiteral("-");
+        captions << styleItem(command);
+    }
+    for (const DeskCommand &row : TfrmDigitaleUhrForm::DeskCommandRows) {
+        std::visit(
+            [&](const auto &command) {
+                if constexpr (requires { command.text; })
+                    captions << QCoreApplication::translate("TfrmDigitaleUhrForm", command.text);
+                else
+                    captions << QStringLiteral("-");
+            },
+            row);
+    }
+    return captions;
+}
+
 } // namespace
 
 class MenusTest : public QObject
@@ -84,9 +111,10 @@ void MenusTest::everyItemInTheAccessibilityTree()
     collectItems(bar, items);
     if (QTest::currentTestFailed())
         return;
-    const QStringList expected{"Style|enabled",           "Style #1|enabled",        "Style #2|enabled",
-                               "Style #3|enabled",        "Style #4|enabled",        "Style #5|enabled",
-                               "Style #6|enabled,hidden", "View all styles|enabled", "About|enabled"};
+    QStringList expected{"Style|enabled"};
+    for (const StyleCommand &command : StyleCommands)
+        expected << command.translatedMenuText() + (command.inMenus ? "|enabled" : "|enabled,hidden");
+    expected << "About|enabled";
     QCOMPARE(items, expected);
 }
 
@@ -115,10 +143,16 @@ void MenusTest::f10ArrowsAndReturnChooseAStyle_data()
 {
     QTest::addColumn<int>("downs");
     QTest::addColumn<qint32>("style");
-    QTest::newRow("F10, Return: the first item") << 0 << qint32(1);
-    QTest::newRow("F10, Down twice, Return: Style #3") << 2 << qint32(3);
-    QTest::newRow("F10, Down five times past the hidden item and the line: View all") << 5 << qint32(999);
-    QTest::newRow("F10, Up once wraps to View all") << -1 << qint32(999);
+    // The arrow keys pass over the hidden items and the lines.
+    QList<qint32> shown;
+    for (const StyleCommand &command : StyleCommands) {
+        if (command.inMenus)
+            shown << command.code;
+    }
+    QTest::newRow("F10, Return: the first item") << 0 << shown.constFirst();
+    QTest::newRow("F10, Down twice, Return: the third") << 2 << shown[2];
+    QTest::newRow("F10, Down to the last, Return") << int(shown.size() - 1) << shown.constLast();
+    QTest::newRow("F10, Up once wraps to the last") << -1 << shown.constLast();
 }
 
 void MenusTest::f10ArrowsAndReturnChooseAStyle()
@@ -201,7 +235,7 @@ void MenusTest::arrowKeysStopWhereTheTableSays()
     REQUIRE_CHILD(menu, QMenu, &window, QStringLiteral("mnuContext"));
     menu->popup(window.mapToGlobal(QPoint(20, 20)));
     QTRY_VERIFY(openPopup() == menu);
-    const QStringList stops = contextMenuKeyboardStops(StyleCommands, unavailable);
+    const QStringList stops = contextMenuKeyboardStops(unavailable);
     QVERIFY(stops.contains(QStringLiteral("mnuContextStayOnTop")));
     // The first Up wraps round to the last item.
     for (qsizetype presses = 1; presses <= stops.size(); ++presses) {
@@ -221,14 +255,8 @@ void MenusTest::contextMenuOffersAbout()
     for (const QAction *action : menu->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text()) +
                         (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
-    // clang-format off
-    const QStringList expected{"Style #1", "Style #2", "Style #3", "Style #4", "Style #5", "Style #6 (hidden)",
-                               "-", "View all styles",
-                               "-", "Stay on top", "Show in the notification area", "Lamp colour",
-                               "Start with the desktop", "How to read the clock",
-                               "-", "About"};
-    // clang-format on
-    QCOMPARE(captions, expected);
+    QCOMPARE(captions, contextMenuCaptions());
+    QCOMPARE(captions.constLast(), QStringLiteral("About"));
 
     auto &window = fixture.window();
     window.show();
