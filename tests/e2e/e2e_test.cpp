@@ -176,8 +176,9 @@ void EndToEndTest::firstStartStoresStyleAndCloseStoresPosition()
 {
     const qulonglong window = startClock();
     QVERIFY2(window, "no window with the caption appeared");
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
-    const int menuBarHeight = m_session->clientGeometry(window).height() - 592;
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), styleClientSize(StyleAll).width(),
+                              WindowTimeoutMs);
+    const int menuBarHeight = m_session->clientGeometry(window).height() - styleClientSize(StyleAll).height();
     QVERIFY2(menuBarHeight >= 15 && menuBarHeight <= 40, qPrintable(QString::number(menuBarHeight)));
     QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=999\r\n"),
                               WindowTimeoutMs);
@@ -193,7 +194,8 @@ void EndToEndTest::firstStartStoresStyleAndCloseStoresPosition()
     // Started again and closed without being moved, it stays exactly where it was.
     const qulonglong again = startClock();
     QVERIFY(again);
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(again).width(), 680, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(again).width(), styleClientSize(StyleAll).width(),
+                              WindowTimeoutMs);
     QCOMPARE(m_session->frameTopLeft(again), corner);
     closeClock(again);
     QCOMPARE(fileText(settingsFile()), expected);
@@ -216,9 +218,10 @@ void EndToEndTest::menuClickChangesStyle()
 {
     const qulonglong window = startClock();
     QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), styleClientSize(StyleAll).width(),
+                              WindowTimeoutMs);
     const QRect client = m_session->clientGeometry(window);
-    const int menuBarHeight = client.height() - 592;
+    const int menuBarHeight = client.height() - styleClientSize(StyleAll).height();
 
     // Open "Style" at the left of the menu bar, then click its first item, "Style #1".
     const auto click = [&](QPoint at) {
@@ -253,7 +256,8 @@ void EndToEndTest::stayOnTopKeepsWindowAbove()
 
     qulonglong window = startClock();
     QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), styleClientSize(StyleAll).width(),
+                              WindowTimeoutMs);
     const QRect client = m_session->clientGeometry(window);
     QVERIFY(!m_session->keptAbove(window));
 
@@ -371,7 +375,8 @@ void EndToEndTest::trayCommandFollowsTheNotificationArea()
     // the icon off.
     qulonglong window = startClock();
     QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), styleClientSize(StyleAll).width(),
+                              WindowTimeoutMs);
     const std::optional<bool> passedOver = false;
     QCOMPARE(trayCommandTaken(window), passedOver); // no notification area yet
     const qulonglong panel = m_session->startNotificationArea(WindowTimeoutMs);

@@ -297,10 +297,11 @@ qulonglong MsiTest::startFromShortcut() const
     if (wine({QStringLiteral("start"), link}).exitCode != 0)
         return 0;
     const qulonglong window = m_session->waitForWindow(Caption, TimeoutMs);
-    // Keys pressed before the window is laid out are lost; all styles are 680 wide.
+    // Keys pressed before the window is laid out are lost; it starts showing all styles.
     QElapsedTimer waited;
     waited.start();
-    while (window && m_session->clientGeometry(window).width() != 680 && waited.elapsed() < TimeoutMs)
+    while (window && m_session->clientGeometry(window).width() != styleClientSize(StyleAll).width() &&
+           waited.elapsed() < TimeoutMs)
         QTest::qWait(100);
     return window;
 }
@@ -387,7 +388,7 @@ void MsiTest::installedProgramStartsFromItsShortcut()
     QCOMPARE(msiexec(QStringLiteral("/i"), installer()).exitCode, 0);
     const qulonglong window = startFromShortcut();
     QVERIFY2(window, "the Start menu shortcut started no clock");
-    QCOMPARE(m_session->clientGeometry(window).width(), 680);
+    QCOMPARE(m_session->clientGeometry(window).width(), styleClientSize(StyleAll).width());
     QVERIFY(closeWindow(window));
     // It keeps its settings where every copy of it does.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settingsFile()), TimeoutMs);

@@ -228,15 +228,14 @@ void WineEndToEndTest::showsStoredStyleAndStoresPositionOnClose()
 void WineEndToEndTest::lampsShowTheTimeAsOnLinux_data()
 {
     QTest::addColumn<qint32>("style");
-    QTest::addColumn<int>("panelsHeight");
-    QTest::newRow("style 1") << qint32(1) << 168;
-    QTest::newRow("all styles") << StyleAll << 592;
+    QTest::newRow("style 1") << qint32(1);
+    QTest::newRow("all styles") << StyleAll;
 }
 
 void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
 {
     QFETCH(qint32, style);
-    QFETCH(int, panelsHeight);
+    const int panelsHeight = styleClientSize(style).height();
     const QByteArray settings = "[Common]\r\nStyle=" + QByteArray::number(style) + "\r\n";
     const QList<QPoint> centres = lampCentres(style);
     QVERIFY(centres.size() >= 20);
@@ -296,7 +295,8 @@ void WineEndToEndTest::styleCommandResizesTheWindow()
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
     const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), styleClientSize(StyleAll).width(),
+                              WindowTimeoutMs);
 
     // F10 opens the Style menu on its first command, "Style #1"; Return chooses it.
     const int before = m_session->visibleWindows(WindowClass);
@@ -365,7 +365,8 @@ void WineEndToEndTest::startsFromTheUnpackedZipAlone()
     m_programs.push_back(start({QStringLiteral("wine"), program}));
     const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(window, "zentiq.exe from the zip showed no window with the caption");
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), styleClientSize(StyleAll).width(),
+                              WindowTimeoutMs);
 }
 
 void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
@@ -373,7 +374,8 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
     m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
     qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), styleClientSize(StyleAll).width(),
+                              WindowTimeoutMs);
     const QRect client = m_session->clientGeometry(window);
     QVERIFY(!m_session->keptAbove(window));
 
@@ -446,7 +448,8 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
     const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
     QVERIFY2(window, "zentiq.exe showed no window with the caption");
     // Wine names the window before the program has laid it out; a key pressed before that is lost.
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 680, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), styleClientSize(StyleAll).width(),
+                              WindowTimeoutMs);
 
     const auto chooseStartWithDesktop = [&] {
         return m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(StyleCommands),
