@@ -83,10 +83,3 @@ constexpr int highestPanel(StyleCommandTable commands)
         ++panel;
     return panel;
 }
-
-// A stored code as the program takes it: one that no command sets (0, 1000, ...) reads as the
-// default, as if it were missing.
-constexpr qint32 knownStyleCode(StyleCommandTable commands, qint32 stored)
-{
-    return findStyleCommand(commands, stored) ? stored : StyleAll;
-}

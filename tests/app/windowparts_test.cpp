@@ -15,6 +15,8 @@
 #include <QMainWindow>
 #include <QScreen>
 
+#include <limits>
+
 namespace {
 
 // A folder where the settings file should be, so that every use of the file fails.
@@ -32,6 +34,8 @@ class WindowPartsTest : public QObject
 private slots:
     void settingsRead_data();
     void settingsRead();
+    void storedStyleCodes_data();
+    void storedStyleCodes();
     void failingFileIsReportedOnce();
     void placeOffEveryScreenGivesWay();
     void placeIsStoredWhereThePlatformTellsIt();
@@ -66,6 +70,32 @@ void WindowPartsTest::settingsRead()
     QTEST(QPoint(stored[StoredSettings::Left], stored[StoredSettings::Top]), "position");
     QTEST(stored[StoredSettings::StayOnTop], "stayOnTop");
     QVERIFY(reported.isEmpty());
+}
+
+void WindowPartsTest::storedStyleCodes_data()
+{
+    QTest::addColumn<qint32>("stored");
+    QTest::addColumn<qint32>("used");
+    // 1 to 5, the hidden 6 and 999, and any code a command has beside them.
+    for (const StyleCommand &command : StyleCommands)
+        QTest::addRow("%d: %s", command.code, command.name) << command.code << command.code;
+    qint32 firstFree = 1;
+    while (findStyleCommand(StyleCommands, firstFree))
+        ++firstFree;
+    QTest::addRow("%d, the first free code, reads as all styles", firstFree) << firstFree << StyleAll;
+    QTest::newRow("0 reads as all styles") << 0 << StyleAll;
+    QTest::newRow("998 reads as all styles") << 998 << StyleAll;
+    QTest::newRow("1000 reads as all styles") << 1000 << StyleAll;
+    QTest::newRow("negative reads as all styles") << -1 << StyleAll;
+    QTest::newRow("smallest reads as all styles") << std::numeric_limits<qint32>::min() << StyleAll;
+}
+
+void WindowPartsTest::storedStyleCodes()
+{
+    QFETCH(qint32, stored);
+    QFETCH(qint32, used);
+    const StoredValues values(IniDocument::parse("[Common]\r\nStyle=" + QByteArray::number(stored) + "\r\n"));
+    QCOMPARE(values[StoredSettings::Style], used);
 }
 
 void WindowPartsTest::failingFileIsReportedOnce()
