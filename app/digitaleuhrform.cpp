@@ -440,7 +440,7 @@ void TfrmDigitaleUhrForm::mnuStyle5Click()
 }
 void TfrmDigitaleUhrForm::mnuStyle6Click()
 {
-    selectStyle(6);
+    selectStyle(StyleNone);
 }
 void TfrmDigitaleUhrForm::mnuViewAllClick()
 {

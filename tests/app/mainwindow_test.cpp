@@ -46,11 +46,16 @@ void MainWindowTest::captionAndMenuTree()
         items << QStringLiteral("%1|%2|%3")
                      .arg(action->objectName(), action->isSeparator() ? QStringLiteral("-") : action->text(),
                           action->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
-    const QStringList expected{"mnuStyle1|Style #1|shown", "mnuStyle2|Style #2|shown",
-                               "mnuStyle3|Style #3|shown", "mnuStyle4|Style #4|shown",
-                               "mnuStyle5|Style #5|shown", "mnuStyle6|Style #6|hidden",
-                               "MenuItem1|-|shown",        "mnuViewAll|View all styles|shown"};
+    QStringList expected;
+    for (const StyleCommand &command : StyleCommands) {
+        if (command.standsApart)
+            expected << QStringLiteral("MenuItem1|-|shown");
+        expected << QStringLiteral("mnu%1|%2|%3")
+                        .arg(QLatin1String(command.name), command.translatedMenuText(),
+                             command.inMenus ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    }
     QCOMPARE(items, expected);
+    QCOMPARE(items.constFirst(), QStringLiteral("mnuStyle1|Style #1|shown"));
     for (const QAction *action : mnuFile->actions())
         QVERIFY(action->shortcut().isEmpty() && !action->isCheckable());
 
@@ -108,8 +113,12 @@ void MainWindowTest::creationReadsSettings_data()
         << QByteArray("[common]\nstyle=42\n") << qint32(999) << QPoint(1, 1);
     QTest::newRow("unknown code 0 reads as all styles")
         << QByteArray("[Common]\r\nStyle=0\r\n") << qint32(999) << QPoint(1, 1);
-    QTest::newRow("unknown code 7 reads as all styles")
-        << QByteArray("[Common]\r\nStyle=7\r\n") << qint32(999) << QPoint(1, 1);
+    qint32 firstFree = 1;
+    while (findStyleCommand(StyleCommands, firstFree))
+        ++firstFree;
+    QTest::addRow("the first free code, %d, reads as all styles", firstFree)
+        << "[Common]\r\nStyle=" + QByteArray::number(firstFree) + "\r\n"
+        << qint32(999) << QPoint(1, 1);
     QTest::newRow("hidden code 6 kept") << QByteArray("[Common]\r\nStyle=6\r\n") << qint32(6) << QPoint(1, 1);
     QTest::newRow("position beyond every screen")
         << QByteArray("[Common]\r\nTop=-5000\r\nLeft=90000\r\n") << qint32(999) << QPoint(90000, -5000);

@@ -54,7 +54,7 @@ void WindowPartsTest::settingsRead_data()
                                           "[Common]\r\nStyle=4\r\nTop=-20\r\nLeft=300\r\nStayOnTop=1\r\n")
                                    << qint32(4) << QPoint(300, -20) << true;
     QTest::newRow("a code no command sets")
-        << QByteArray("[Common]\r\nStyle=7\r\nTop=5\r\n") << StyleAll << QPoint(1, 5) << false;
+        << QByteArray("[Common]\r\nStyle=1000\r\nTop=5\r\n") << StyleAll << QPoint(1, 5) << false;
 }
 
 void WindowPartsTest::settingsRead()
