@@ -1,5 +1,5 @@
 // The real program on a private X server with a window manager, driven from outside.
-#include "app/clockmenus.h"
+#include "app/digitaleuhrform.h"
 #include "styles/notations.h"
 #include "tests/e2e/xsession.h"
 #include "tests/support/otheruser.h"
@@ -250,7 +250,7 @@ void EndToEndTest::stayOnTopKeepsWindowAbove()
     // This session has no notification area.
     const auto chooseStayOnTop = [&](qulonglong window) {
         return m_session->chooseFromContextMenu(
-            window, QStringLiteral("zentiq"), contextMenuKeyboardStops(StyleCommands, {"mnuContextTrayIcon"}),
+            window, QStringLiteral("zentiq"), contextMenuKeyboardStops({"mnuContextTrayIcon"}),
             QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs);
     };
 
@@ -310,7 +310,7 @@ void EndToEndTest::notificationIconShowsHidesAndQuits()
     QTRY_VERIFY_WITH_TIMEOUT(shown(), WindowTimeoutMs);
 
     // Its menu holds the window's commands, and Quit closes as the close button does.
-    const QStringList stops = trayMenuKeyboardStops(StyleCommands);
+    const QStringList stops = trayMenuKeyboardStops();
     QVERIFY(m_session->chooseFromMenu([&] { m_session->click(icon, 3); }, QStringLiteral("zentiq"), stops,
                                       QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT((window = m_session->findWindow(Caption)) && m_session->keptAbove(window),
@@ -350,7 +350,7 @@ std::optional<bool> EndToEndTest::trayCommandTaken(qulonglong window)
     if (!QTest::qWaitFor([&] { return shown() > before; }, WindowTimeoutMs))
         return std::nullopt;
     // The Menu key chooses no item; the first Down takes the first one.
-    const QStringList stops = contextMenuKeyboardStops(StyleCommands);
+    const QStringList stops = contextMenuKeyboardStops();
     QStringList keys{QStringLiteral("key")};
     for (qsizetype i = 0; i <= stops.indexOf(QStringLiteral("mnuContextTrayIcon")); ++i)
         keys << QStringLiteral("Down");
@@ -454,7 +454,7 @@ void EndToEndTest::styleChangedWhileHiddenComesBackOnScreen()
     m_session->click(icon);
     QTRY_VERIFY_WITH_TIMEOUT(!shown(), WindowTimeoutMs);
     QVERIFY(m_session->chooseFromMenu([&] { m_session->click(icon, 3); }, QStringLiteral("zentiq"),
-                                      trayMenuKeyboardStops(StyleCommands), command, WindowTimeoutMs, 2000));
+                                      trayMenuKeyboardStops(), command, WindowTimeoutMs, 2000));
     QTRY_VERIFY_WITH_TIMEOUT(fileText(settingsFile())
                                  .contains(command == QLatin1String("mnuContextStyle4")
                                                ? QByteArray("Style=4\r\n")

@@ -2,7 +2,7 @@
 // and removal by Wine's msiexec, each in a Wine prefix where Zentiq has never been. The test
 // command (scripts/test-windows) gives the installer in ZENTIQ_WINDOWS_MSI and the same program
 // packed as the older version 0.9 in ZENTIQ_OLDER_MSI.
-#include "app/clockmenus.h"
+#include "app/digitaleuhrform.h"
 #include "styles/notations.h"
 #include "tests/e2e/xsession.h"
 #include "tests/package/packagetesting.h"
@@ -401,7 +401,7 @@ void MsiTest::removalTakesAllButTheSettings()
     // The installed program switches "Start with the desktop" on and stores its place.
     const qulonglong window = startFromShortcut();
     QVERIFY2(window, "the Start menu shortcut started no clock");
-    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(StyleCommands),
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(),
                                              QStringLiteral("mnuContextStartWithDesktop"), TimeoutMs));
     QTRY_COMPARE_WITH_TIMEOUT(
         runValue(), QStringLiteral(R"("C:\users\%1\AppData\Local\Programs\Zentiq\zentiq.exe")").arg(m_user),

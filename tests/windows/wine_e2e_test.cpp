@@ -2,7 +2,7 @@
 // and driven from outside, beside the Linux program at the same faked time. The test command
 // (scripts/test-windows) gives the program in ZENTIQ_WINDOWS_PROGRAM and the prepared Wine
 // prefix in WINEPREFIX, with one wineserver running for it.
-#include "app/clockmenus.h"
+#include "app/digitaleuhrform.h"
 #include "layout/resizeplan.h"
 #include "styles/lamp.h"
 #include "styles/notations.h"
@@ -380,7 +380,7 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
     QVERIFY(!m_session->keptAbove(window));
 
     // Wine shows a topmost window to the window manager as kept above.
-    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(StyleCommands),
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(),
                                              QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT((window = m_session->waitForWindow(Caption, WindowTimeoutMs)) &&
                                  m_session->keptAbove(window),
@@ -402,7 +402,7 @@ void WineEndToEndTest::notificationIconIsRegisteredAndToggled()
     QTRY_VERIFY_WITH_TIMEOUT(!m_session->embeddedWindows(panel).isEmpty(), WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 168, WindowTimeoutMs);
 
-    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(StyleCommands),
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(),
                                              QStringLiteral("mnuContextTrayIcon"), WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT(m_session->embeddedWindows(panel).isEmpty(), WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("TrayIcon=0\r\n"), WindowTimeoutMs);
@@ -452,7 +452,7 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
                               WindowTimeoutMs);
 
     const auto chooseStartWithDesktop = [&] {
-        return m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(StyleCommands),
+        return m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(),
                                                 QStringLiteral("mnuContextStartWithDesktop"),
                                                 WindowTimeoutMs);
     };
