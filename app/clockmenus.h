@@ -15,7 +15,6 @@
 #include <variant>
 
 class QAction;
-class QActionGroup;
 class QContextMenuEvent;
 class QMainWindow;
 class QMenu;
