@@ -78,6 +78,21 @@ QList<DeskCommand> recordingRows()
     return rows;
 }
 
+// Menus built from the rows on a window of their own; the rows act on the clock window given.
+struct MenusFromRows
+{
+    explicit MenusFromRows(TfrmDigitaleUhrForm &target, QList<DeskCommand> tableRows = recordingRows())
+        : rows(std::move(tableRows)), menus(window, target, settings, StyleCommands, rows,
+                                            ClockMenus::Handlers([](qint32) {}, [] {}, [] {}))
+    {
+    }
+
+    QList<DeskCommand> rows;
+    QMainWindow window;
+    WindowSettings settings{[](const QString &message) { QFAIL(qPrintable(message)); }};
+    ClockMenus menus;
+};
+
 // The settings file that holds the value and nothing else; empty where the value is written by
 // taking its key out.
 template <StoredSetting Setting>
@@ -185,11 +200,9 @@ void ClockMenusTest::storedValueIsShownAndApplied()
     QCOMPARE(shown->isChecked(), checked);
 
     // Every bound row gets its stored value at start, this one the value of the file.
-    const QList<DeskCommand> rows = recordingRows();
-    QMainWindow window;
-    WindowSettings settings([](const QString &message) { QFAIL(qPrintable(message)); });
-    ClockMenus menus(window, fixture.window(), settings, StyleCommands, rows,
-                     ClockMenus::Handlers([](qint32) {}, [] {}, [] {}));
+    MenusFromRows built(fixture.window());
+    ClockMenus &menus = built.menus;
+    QMainWindow &window = built.window;
     calls().clear();
     menus.applyStored(StoredValues(IniDocument::parse(file)));
     QCOMPARE(itemNamed(&window, item)->isChecked(), checked);
@@ -204,11 +217,8 @@ void ClockMenusTest::choiceIsWrittenCheckedAndApplied()
     QFETCH(bool, asks);
 
     ClockWindowFixture fixture;
-    const QList<DeskCommand> rows = recordingRows();
-    QMainWindow window;
-    WindowSettings settings([](const QString &message) { QFAIL(qPrintable(message)); });
-    ClockMenus menus(window, fixture.window(), settings, StyleCommands, rows,
-                     ClockMenus::Handlers([](qint32) {}, [] {}, [] {}));
+    MenusFromRows built(fixture.window());
+    QMainWindow &window = built.window;
     QAction *choice = itemNamed(&window, item);
     QVERIFY2(choice, qPrintable(item));
     // A flag's item turns off when it was on.
@@ -242,11 +252,8 @@ void ClockMenusTest::unboundRowsReachTheirFunction()
     QFETCH(QString, item);
     QFETCH(QStringList, expected);
     ClockWindowFixture fixture;
-    const QList<DeskCommand> rows = recordingRows();
-    QMainWindow window;
-    WindowSettings settings([](const QString &message) { QFAIL(qPrintable(message)); });
-    ClockMenus menus(window, fixture.window(), settings, StyleCommands, rows,
-                     ClockMenus::Handlers([](qint32) {}, [] {}, [] {}));
+    MenusFromRows built(fixture.window());
+    QMainWindow &window = built.window;
     QAction *action = itemNamed(&window, item);
     QVERIFY2(action, qPrintable(item));
     action->trigger();
@@ -276,10 +283,10 @@ void ClockMenusTest::unavailableItemSaysWhy()
     QFETCH(QString, item);
     QFETCH(QString, reason);
     ClockWindowFixture fixture;
-    QMainWindow window;
-    WindowSettings settings([](const QString &message) { QFAIL(qPrintable(message)); });
-    ClockMenus menus(window, fixture.window(), settings, StyleCommands, TfrmDigitaleUhrForm::DeskCommandRows,
-                     ClockMenus::Handlers([](qint32) {}, [] {}, [] {}));
+    MenusFromRows built(fixture.window(), QList<DeskCommand>(TfrmDigitaleUhrForm::DeskCommandRows.begin(),
+                                                             TfrmDigitaleUhrForm::DeskCommandRows.end()));
+    ClockMenus &menus = built.menus;
+    QMainWindow &window = built.window;
     const FlagSetting *setting = nullptr;
     for (const DeskCommand &row : TfrmDigitaleUhrForm::DeskCommandRows) {
         if (const auto *flag = std::get_if<FlagCommand>(&row); flag && item == QLatin1String(flag->name))
