@@ -5,10 +5,10 @@
 // - timTimer fires every TickInterval; timTimerTimer hands the time from the clock seam to
 //   runClockTick (styles/clock/tick.h), which calls back updatePanel for the panels that
 //   CurrentStyle selects when the second has changed.
-// - The panels (styles/style1panel.h to style5panel.h) and the style commands are one table
-//   each, PanelTypes and StyleCommands (styles/notations.h): the window creates the panels from
-//   the one, both menus list the other, and a command's row says which panels its code shows
-//   where.
+// - The panels (styles/style1panel.h and the others, one per notation) and the style commands
+//   are one table each, PanelTypes and StyleCommands (styles/notations.h): the window creates
+//   the panels from the one, both menus list the other, and a command's row says which panels
+//   its code shows where.
 // - A style command sets CurrentStyle and runs ApplyStyle, which stores the code and starts the
 //   movement (ResizeAnimation, layout/resizeplan.h): timAnimation takes one step of it per turn
 //   of the event loop, shrinking the window, showing the panels of the style at the smallest

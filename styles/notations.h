@@ -66,6 +66,8 @@ inline constexpr StyleCommand StyleCommands[] = {
 };
 static_assert(highestPanel(StyleCommands) == PanelCount, "every panel has a command that shows it");
 static_assert(commandsAreDistinct(StyleCommands), "no two style commands share a code or a name");
+static_assert(findStyleCommand(StyleCommands, StyleAll)->panels() == panelBit(PanelCount + 1) - 1,
+              "\"View all styles\" shows every panel");
 
 // True when the panel types number their panels 1 to PanelCount, each once.
 constexpr bool panelsNumberedOneToCount()

@@ -102,10 +102,17 @@ void HowToReadTest::allStylesInPanelOrder()
     QVERIFY(reading);
     fixture.tickAt(8, 15, 30);
     const QString text = reading->text();
+    // Each reading begins with the menu text of the command that shows its panel alone.
     qsizetype previous = -1;
     for (int panel = 1; panel <= PanelCount; ++panel) {
-        const qsizetype at = text.indexOf(QStringLiteral("Style #%1,").arg(panel));
-        QVERIFY2(at > previous, qPrintable(text));
+        QString name;
+        for (const StyleCommand &command : StyleCommands) {
+            if (command.panels() == panelBit(panel))
+                name = command.translatedMenuText();
+        }
+        QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("no command shows panel %1 alone").arg(panel)));
+        const qsizetype at = text.indexOf(name + u',');
+        QVERIFY2(at > previous, qPrintable(name + QStringLiteral(" in:\n") + text));
         previous = at;
     }
 }

@@ -1,5 +1,6 @@
 #include "app/digitaleuhrform.h"
 #include "app/settings/settingsfile.h"
+#include "tests/support/freestylecode.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -113,9 +114,7 @@ void MainWindowTest::creationReadsSettings_data()
         << QByteArray("[common]\nstyle=42\n") << qint32(999) << QPoint(1, 1);
     QTest::newRow("unknown code 0 reads as all styles")
         << QByteArray("[Common]\r\nStyle=0\r\n") << qint32(999) << QPoint(1, 1);
-    qint32 firstFree = 1;
-    while (findStyleCommand(StyleCommands, firstFree))
-        ++firstFree;
+    const qint32 firstFree = firstFreeStyleCode(StyleCommands);
     QTest::addRow("the first free code, %d, reads as all styles", firstFree)
         << "[Common]\r\nStyle=" + QByteArray::number(firstFree) + "\r\n"
         << qint32(999) << QPoint(1, 1);

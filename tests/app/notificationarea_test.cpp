@@ -249,7 +249,8 @@ void NotificationAreaTest::areaGoneWhileHiddenBringsTheWindowBack()
 
 void NotificationAreaTest::quitClosesAsTheCloseButtonDoes()
 {
-    ClockWindowFixture fixture("[Common]\r\nTrayIcon=1\r\n");
+    // A style small enough to stand wherever it is moved on the screen.
+    ClockWindowFixture fixture("[Common]\r\nStyle=1\r\nTrayIcon=1\r\n");
     auto &window = fixture.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -7,6 +7,7 @@
 #include "app/windowplace.h"
 #include "app/windowsettings.h"
 #include "styles/notations.h"
+#include "tests/support/freestylecode.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -79,9 +80,7 @@ void WindowPartsTest::storedStyleCodes_data()
     // 1 to 5, the hidden 6 and 999, and any code a command has beside them.
     for (const StyleCommand &command : StyleCommands)
         QTest::addRow("%d: %s", command.code, command.name) << command.code << command.code;
-    qint32 firstFree = 1;
-    while (findStyleCommand(StyleCommands, firstFree))
-        ++firstFree;
+    const qint32 firstFree = firstFreeStyleCode(StyleCommands);
     QTest::addRow("%d, the first free code, reads as all styles", firstFree) << firstFree << StyleAll;
     QTest::newRow("0 reads as all styles") << 0 << StyleAll;
     QTest::newRow("998 reads as all styles") << 998 << StyleAll;

@@ -5,6 +5,7 @@
 #include "app/digitaleuhrform.h"
 #include "tests/styles/paneltesting.h"
 
+#include <QAction>
 #include <QHash>
 #include <QScreen>
 #include <QSet>
@@ -42,11 +43,15 @@ QImage rendered(const QWidget *control)
 }
 
 // Shows the clock window in the style that a menu command of the window chooses.
-bool showInStyle(TfrmDigitaleUhrForm &window, const QString &command)
+// Shows the window and chooses the style by its menu item ("mnuStyle1").
+bool showInStyle(TfrmDigitaleUhrForm &window, const QString &item)
 {
     window.show();
-    return QTest::qWaitForWindowExposed(&window) &&
-           QMetaObject::invokeMethod(&window, command.toLatin1().constData()) && styleChangeEnds(window);
+    auto *command = window.findChild<QAction *>(item);
+    if (!command || !QTest::qWaitForWindowExposed(&window))
+        return false;
+    command->trigger();
+    return styleChangeEnds(window);
 }
 
 // Counts the paint events each widget of one window receives while it is installed.
@@ -119,21 +124,20 @@ void RepaintTest::changedControlIsRepainted_data()
     };
     const QTime one(12, 34, 1);
     const QTime two(12, 34, 2);
-    row("style 1 lamp, second ones weight 1, 01 to 02", "mnuStyle1Click", "rbtSecond21", one, two, "imgLEDOn",
+    row("style 1 lamp, second ones weight 1, 01 to 02", "mnuStyle1", "rbtSecond21", one, two, "imgLEDOn",
         "imgLEDOff");
-    row("style 1 digit caption", "mnuStyle1Click", "lblSecond2", one, two);
-    row("style 2 lamp, second weight 1, 01 to 02", "mnuStyle2Click", "sbtSecond1", one, two, "imgOn",
-        "imgOff");
-    row("style 2 caption", "mnuStyle2Click", "lblSys2Seconds", one, two);
-    row("style 3 binary field", "mnuStyle3Click", "edtSys3Seconds", one, two);
-    row("style 3 caption", "mnuStyle3Click", "lblSys3Seconds", one, two);
-    row("style 4 ring lamp 1, full ring at 12 to one lamp at 13", "mnuStyle4Click", "sbtSys4Second01",
+    row("style 1 digit caption", "mnuStyle1", "lblSecond2", one, two);
+    row("style 2 lamp, second weight 1, 01 to 02", "mnuStyle2", "sbtSecond1", one, two, "imgOn", "imgOff");
+    row("style 2 caption", "mnuStyle2", "lblSys2Seconds", one, two);
+    row("style 3 binary field", "mnuStyle3", "edtSys3Seconds", one, two);
+    row("style 3 caption", "mnuStyle3", "lblSys3Seconds", one, two);
+    row("style 4 ring lamp 1, full ring at 12 to one lamp at 13", "mnuStyle4", "sbtSys4Second01",
         QTime(12, 34, 12), QTime(12, 34, 13), "imgSys4FlatSmallLEDOn", "imgSys4FlatSmallLEDOff");
-    row("style 4 AM mark, 11:59:59 to 12:00:00", "mnuStyle4Click", "sbtSys4AM", QTime(11, 59, 59),
-        QTime(12, 0, 0), "imgSys4AMActive", "imgSys4AMInActive");
-    row("style 5 symbol, second weight 1, 01 to 02", "mnuStyle5Click", "spbSys5Second1", one, two,
+    row("style 4 AM mark, 11:59:59 to 12:00:00", "mnuStyle4", "sbtSys4AM", QTime(11, 59, 59), QTime(12, 0, 0),
+        "imgSys4AMActive", "imgSys4AMInActive");
+    row("style 5 symbol, second weight 1, 01 to 02", "mnuStyle5", "spbSys5Second1", one, two,
         "imgStGaSecondOn", "imgStGaSecondOff");
-    row("view all, style 5 symbol", "mnuViewAllClick", "spbSys5Second1", one, two, "imgStGaSecondOn",
+    row("view all, style 5 symbol", "mnuViewAll", "spbSys5Second1", one, two, "imgStGaSecondOn",
         "imgStGaSecondOff");
 }
 
@@ -174,11 +178,13 @@ void RepaintTest::onlyChangedControlsAreRepainted_data()
     QTest::addColumn<QTime>("to");
     const QTime nextSecond(12, 34, 2);
     const QTime newDay(0, 0, 0);
-    for (const char *command : {"mnuStyle1Click", "mnuStyle2Click", "mnuStyle3Click", "mnuStyle4Click",
-                                "mnuStyle5Click", "mnuViewAllClick"}) {
-        QTest::addRow("%s, next second", command)
-            << QString::fromLatin1(command) << QTime(12, 34, 1) << nextSecond;
-        QTest::addRow("%s, new day", command) << QString::fromLatin1(command) << QTime(23, 59, 59) << newDay;
+    // Every command that shows a panel, by its menu item.
+    for (const StyleCommand &command : StyleCommands) {
+        if (!command.panels())
+            continue;
+        const QString item = QStringLiteral("mnu") + QLatin1String(command.name);
+        QTest::addRow("%s, next second", command.name) << item << QTime(12, 34, 1) << nextSecond;
+        QTest::addRow("%s, new day", command.name) << item << QTime(23, 59, 59) << newDay;
     }
 }
 

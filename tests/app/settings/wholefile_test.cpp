@@ -3,6 +3,7 @@
 #include "app/settings/settingsfile.h"
 #include "app/storedsettings.h"
 #include "styles/notations.h"
+#include "tests/support/freestylecode.h"
 #include "tests/support/otheruser.h"
 
 #include <QDataStream>
@@ -272,8 +273,9 @@ void WholeFileTest::uses_data()
         << Kind::File << paddedTo(IniFile::MaximumSize + 1) << 0644 << -1 << RunAs::TestUser << "error"
         << twice(readFailure + QStringLiteral("it is larger than 16 MiB, too large for a settings file"))
         << "file 0644: 16777217 bytes, [Common]\r\nStyle=3\r\nT...";
-    for (const char *code : {"0", "7", "1000", "-1"}) {
-        QTest::addRow("unknown style code %s reads as 999", code)
+    const QByteArray firstFree = QByteArray::number(firstFreeStyleCode(StyleCommands));
+    for (const QByteArray &code : {QByteArray("0"), firstFree, QByteArray("1000"), QByteArray("-1")}) {
+        QTest::addRow("unknown style code %s reads as 999", code.constData())
             << Kind::File << withStyle(code) << 0644 << -1 << RunAs::TestUser << "Style=999 Top=130 Left=441"
             << QStringList{} << file("0644", Written);
     }
