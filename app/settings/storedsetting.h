@@ -20,7 +20,7 @@
 // Reading never fails and never hands on a value the setting does not allow: a missing key reads
 // as the default, and so does a text that is no such value; a number out of range reads as the
 // setting says. The file itself is not touched by reading, so such a line stays until the user
-// chooses again. IniDocument::read and IniFile::write serve every kind alike.
+// chooses again. readSetting, IniFile::read and IniFile::write (settingsfile.h) serve every kind.
 
 // "1" or "0"; any other number reads as on too, a text that is no number as the default.
 struct FlagSetting
