@@ -129,7 +129,7 @@ void IniFile::writeIntegers(const QString &section, const QList<std::pair<QStrin
 {
     IniDocument updated = m_document;
     for (const auto &[key, value] : values)
-        setInteger(updated, section, key, value);
+        setText(updated, section, key, QByteArray::number(value));
     replaceWith(std::move(updated));
 }
 
@@ -140,27 +140,23 @@ void IniFile::write(std::initializer_list<StoredText> changes)
     for (const StoredText &change : changes) {
         const QString section = QLatin1String(change.section);
         const QString key = QLatin1String(change.key);
-        if (!change.text)
-            changed |= updated.remove(section, key);
-        else if (updated.writeText(section, key, *change.text))
+        if (change.text) {
+            setText(updated, section, key, *change.text);
             changed = true;
-        else
-            throwInvalidName(section, key);
+        } else {
+            changed |= updated.remove(section, key);
+        }
     }
     if (changed)
         replaceWith(std::move(updated));
 }
 
-void IniFile::setInteger(IniDocument &document, const QString &section, const QString &key, qint32 value)
+void IniFile::setText(IniDocument &document, const QString &section, const QString &key,
+                      const QByteArray &text)
 {
-    if (!document.writeInteger(section, key, value))
-        throwInvalidName(section, key);
-}
-
-void IniFile::throwInvalidName(const QString &section, const QString &key)
-{
-    throw SettingsError(
-        QCoreApplication::translate("SettingsFile", "Invalid settings name [%1] %2").arg(section, key));
+    if (!document.writeText(section, key, text))
+        throw SettingsError(
+            QCoreApplication::translate("SettingsFile", "Invalid settings name [%1] %2").arg(section, key));
 }
 
 void IniFile::replaceWith(IniDocument updated)

@@ -79,8 +79,9 @@ public:
     const IniDocument &document() const { return m_document; }
 
 private:
-    static void setInteger(IniDocument &document, const QString &section, const QString &key, qint32 value);
-    [[noreturn]] static void throwInvalidName(const QString &section, const QString &key);
+    // Throws SettingsError for a name or a text that would not read back as itself.
+    static void setText(IniDocument &document, const QString &section, const QString &key,
+                        const QByteArray &text);
     void replaceWith(IniDocument updated);
 
     QString m_path;
