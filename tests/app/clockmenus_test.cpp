@@ -8,6 +8,7 @@
 #include "app/digitaleuhrform.h"
 #include "app/settings/settingsfile.h"
 #include "app/windowsettings.h"
+#include "tests/support/describevalue.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -26,19 +27,6 @@ bool &toggleState()
 {
     static bool on = false;
     return on;
-}
-
-QString describe(bool on)
-{
-    return on ? QStringLiteral("on") : QStringLiteral("off");
-}
-QString describe(qint32 value)
-{
-    return QString::number(value);
-}
-QString describe(const QColor &colour)
-{
-    return colour.isValid() ? colour.name() : QStringLiteral("none");
 }
 
 MenuSeparator recording(MenuSeparator row)

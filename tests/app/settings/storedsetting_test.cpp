@@ -4,6 +4,7 @@
 // otherwise only the first line of the key.
 
 #include "app/settings/settingsfile.h"
+#include "tests/support/describevalue.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,23 +32,6 @@ constexpr IntegerSetting Nearest{.section = "Common",
                                  .outOfRange = OutOfRange::Nearest};
 constexpr ColourSetting Colour{"Common", "Colour"};
 constexpr TextSetting Text{"Common", "Text", "none"};
-
-QString describe(bool on)
-{
-    return on ? QStringLiteral("on") : QStringLiteral("off");
-}
-QString describe(qint32 value)
-{
-    return QString::number(value);
-}
-QString describe(const QColor &colour)
-{
-    return colour.isValid() ? colour.name() : QStringLiteral("none");
-}
-QString describe(const QString &text)
-{
-    return u'"' + text + u'"';
-}
 
 // One declaration, seen without its kind.
 struct Declared
