@@ -2,9 +2,16 @@
 
 #include <QImageReader>
 
-int pictureScale(qreal devicePixelRatio)
+#include <algorithm>
+
+int pictureScale(qreal deviceScale)
 {
-    return devicePixelRatio >= 1.5 ? 2 : 1;
+    // A ratio computed as a product or a quotient may land a rounding error above a stored
+    // scale; that one still serves, rather than a picture twice as large.
+    constexpr qreal Tolerance = 1e-6;
+    const auto fits =
+        std::ranges::find_if(PictureScales, [&](int scale) { return scale >= deviceScale - Tolerance; });
+    return fits != PictureScales.end() ? *fits : PictureScales.back();
 }
 
 QString picturePath(const QString &designPath, int scale)

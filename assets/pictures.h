@@ -1,19 +1,25 @@
 #pragma once
 
-// Every picture is stored twice: name.bmp at its design size, and name@2x.bmp drawn by the same
-// generator at twice the resolution for screens of twice the pixel density. Sizes in logical
-// pixels are those of the design-size picture at either scale.
+// Every picture is stored at its design size as name.bmp, and drawn by the same generator at
+// two, four and eight times the resolution as name@2x.bmp, name@4x.bmp and name@8x.bmp, for
+// denser screens and larger sizes of the clock. Sizes in logical pixels are those of the
+// design-size picture at every scale.
 
 #include <QImage>
 #include <QString>
 
-// The scale of the pictures that suit a device pixel ratio: those made at twice the resolution
-// from 1.5 on (the painter scales them down a little below 2 and up beyond it), the design-size
-// ones below.
-int pictureScale(qreal devicePixelRatio);
+#include <array>
+
+// The scales the pictures are stored at, ascending.
+inline constexpr std::array PictureScales{1, 2, 4, 8};
+
+// The scale of the pictures that suit a number of device pixels per design pixel (the clock's
+// size factor times the screen's device pixel ratio): the smallest stored scale at or above it,
+// so that the painter only ever scales a picture down; beyond the largest, the largest.
+int pictureScale(qreal deviceScale);
 
 // The resource path of a picture at a scale, from its design-size path: ":/style1/imgLEDOn.bmp"
-// at scale 2 is ":/style1/imgLEDOn@2x.bmp".
+// at scale 4 is ":/style1/imgLEDOn@4x.bmp".
 QString picturePath(const QString &designPath, int scale);
 
 // A picture read by Qt's own BMP reader at once: a reader left to detect the format loads every

@@ -5,10 +5,12 @@ program's icon for the desktop as PNG files of each theme size and one SVG under
     /usr/bin/python3 tools/draw_pictures.py [--preview DIR]
 
 The pictures are drawn from shapes and fixed seeds only, so a rerun writes the same
-files. Each picture is drawn twice: at its design size (name.bmp) and at twice the
-resolution (name@2x.bmp) for screens of twice the pixel density. Shapes are laid out in
-design pixels and sampled at the device pixels of each scale, so the larger picture shows
-the same thing with finer edges; grain and noise are drawn per device pixel.
+files. Each picture is drawn at its design size (name.bmp) and at two, four and eight times
+the resolution (name@2x.bmp, name@4x.bmp, name@8x.bmp), so that however large the clock is
+shown and however dense the screen, a picture is drawn from one at least as fine as the screen,
+never scaled up. Shapes are laid out in design pixels and sampled at the device pixels of each
+scale, so a larger picture shows the same thing with finer edges; grain and noise are drawn per
+device pixel.
 A speed button leaves out every glyph pixel that has the colour of the bottom-left
 pixel, so each picture is checked here for that colour and for how many pixels share it.
 With --preview, enlarged PNG copies and contact sheets (sheet.png, icons.png) are written to
@@ -522,7 +524,8 @@ def icon_svg():
 
 
 def scaled_name(name, s):
-    """The file of a picture at scale s: name.bmp as designed, name@2x.bmp at twice the resolution."""
+    """The file of a picture at scale s: name.bmp as designed, name@2x.bmp at twice the resolution,
+    and so on."""
     return name if s == 1 else name.replace(".bmp", f"@{s}x.bmp")
 
 
@@ -594,7 +597,7 @@ SIZES = {
     "about/lamps.bmp": (32, 32),
 }
 
-SCALES = (1, 2)
+SCALES = (1, 2, 4, 8)
 
 # the five magenta pixels of each corner of a style-2 picture at its design size
 STYLE2_DESIGN_CORNER = {(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)}
@@ -647,7 +650,7 @@ def write_all(preview):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             img.save(path, "BMP")
             assert file_bits(path) == (bits, 0), f"{stored}: written as {file_bits(path)}"
-            print(f"{stored:37} {img.width:3}x{img.height:<3} {bits:2}-bit  bottom-left {str(corner):15} {same:5} px = {fraction:6.2%}")
+            print(f"{stored:37} {img.width:4}x{img.height:<4} {bits:2}-bit  bottom-left {str(corner):15} {same:6} px = {fraction:6.2%}")
             made.append((stored, img, s))
     icons = write_icons()
     if preview:
@@ -724,17 +727,21 @@ def as_drawn(img, face):
 
 
 def write_previews(folder, made):
-    """Both scales enlarged to the same size, so a picture and its @2x twin compare side by side."""
+    """Every scale enlarged to the finest, so a picture and its finer twins compare side by side."""
     os.makedirs(folder, exist_ok=True)
+    finest = max(SCALES)
     for name, img, s in made:
-        enlarged(img, 8 // s).save(os.path.join(folder, name.replace("/", "_").replace(".bmp", ".png")))
+        enlarged(img, finest // s).save(os.path.join(folder, name.replace("/", "_").replace(".bmp", ".png")))
 
     # contact sheet: each picture as stored and, beside it, as a button face shows it
-    # (the left-out pixels in light grey), laid out in rows of at most sheet_w pixels
+    # (the left-out pixels in light grey), its scales side by side with a design pixel `scale`
+    # pixels wide, laid out in rows of at most sheet_w pixels. Finer scales would have to be
+    # shrunk to fit, which hides what they add: their previews show them pixel for pixel.
     scale, gap, sheet_w = 4, 14, 1500
     font = ImageFont.truetype(LABEL_FONT, 12)
     cells = []
-    for name, img, s in sorted(made, key=lambda m: (m[0].replace("@2x", ""), m[2])):
+    shown = (m for m in made if m[2] <= scale)
+    for name, img, s in sorted(shown, key=lambda m: (m[0].replace(f"@{m[2]}x", ""), m[2])):
         raw, drawn = enlarged(img, scale // s), enlarged(as_drawn(img, (212, 208, 200)), scale // s)
         cell = new_rgb(max(raw.width * 2 + 6, int(font.getlength(name)) + 2), raw.height + 18, (150, 150, 150))
         ImageDraw.Draw(cell).text((0, 0), name, font=font, fill=(0, 0, 0))

@@ -1,15 +1,19 @@
-// The pictures as the program reads them from its resources, at their design size and at twice
-// the resolution: size, colour depth of the stored file, and the bottom-left colour that the
-// glyph drawing leaves out; and which of the two a device pixel ratio calls for.
+// The pictures as the program reads them from its resources, at their design size and at every
+// further stored scale: size, colour depth of the stored file, and the bottom-left colour that
+// the glyph drawing leaves out; and which scale a number of device pixels per design pixel calls
+// for.
 
 #include "assets/pictures.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
+
+#include <functional>
 
 namespace {
 
@@ -45,13 +49,7 @@ int pixelsOfColour(const QImage &image, QRgb colour)
     return count;
 }
 
-// Share bounds given in percent, as pixel counts of a picture of this size.
-int percentOf(QSize size, double percent)
-{
-    return int(size.width() * size.height() * percent / 100.0);
-}
-
-// The design-size pictures; each has its twin at twice the resolution.
+// The design-size pictures; each has its twins at the further scales.
 const QStringList &listedPictures()
 {
     static const QStringList paths = {
@@ -84,14 +82,20 @@ const QStringList &listedPictures()
     return paths;
 }
 
-constexpr int Double = 2;
-
 // A table with one column, the scale: a row for each stored resolution.
-void bothScales(const char *tag)
+void everyScale(const char *tag)
 {
     QTest::addColumn<int>("scale");
-    for (int scale : {1, Double})
+    for (const int scale : PictureScales)
         QTest::addRow("%s at %dx", tag, scale) << scale;
+}
+
+// The magenta pixels round a style-2 disc: five in each corner at the design size, and a finer
+// staircase along the same rounded outline at each further scale.
+int styleTwoMagenta(int scale)
+{
+    static const QMap<int, int> counts = {{1, 20}, {2, 84}, {4, 336}, {8, 1376}};
+    return counts.value(scale, -1);
 }
 
 } // namespace
@@ -131,35 +135,48 @@ void PicturesTest::picture_data()
     const QColor magenta(255, 0, 255);
     const QColor panelRed(10, 6, 7);
     const QColor panelGrey(6, 6, 6);
-    // Bounds on the pixels that share the bottom-left colour, at the design size; a picture at
-    // twice the resolution has four times as many pixels to share it unless its own are given.
-    const auto row = [](const char *tag, const char *path, QSize size, int bits, QColor corner, int least,
-                        int most, int doubledLeast = -1, int doubledMost = -1) {
-        QTest::newRow(tag) << 1 << QString::fromLatin1(path) << size << bits << corner << least << most;
-        const int area = Double * Double;
-        QTest::addRow("%s at 2x", tag)
-            << Double << picturePath(QString::fromLatin1(path), Double) << size * Double << bits << corner
-            << (doubledLeast < 0 ? least * area : doubledLeast)
-            << (doubledMost < 0 ? most * area : doubledMost);
+    // Bounds on the pixels that share the bottom-left colour, (least, most) of a picture of a
+    // size in device pixels at a scale; a row for each stored scale.
+    using Bounds = std::function<std::pair<int, int>(QSize pixels, int scale)>;
+    const auto row = [](const char *tag, const char *path, QSize size, int bits, QColor corner,
+                        const Bounds &same) {
+        for (const int scale : PictureScales) {
+            const QSize pixels = size * scale;
+            const auto [least, most] = same(pixels, scale);
+            QTest::addRow("%s at %dx", tag, scale) << scale << picturePath(QString::fromLatin1(path), scale)
+                                                   << pixels << bits << corner << least << most;
+        }
     };
-    const auto everything = [](QSize size) { return size.width() * size.height(); };
+    // A share of the picture's pixels, the same at every scale.
+    const auto share = [](double least, double most) -> Bounds {
+        return [=](QSize pixels, int) {
+            const int all = pixels.width() * pixels.height();
+            return std::pair{int(all * least), int(all * most)};
+        };
+    };
+    // A number of design pixels, each covering scale x scale device pixels.
+    const auto designPixels = [](int least, int most) -> Bounds {
+        return [=](QSize, int scale) { return std::pair{least * scale * scale, most * scale * scale}; };
+    };
 
     // Style 1: the corners outside the disc all vanish.
     const QSize lamp1(20, 20);
-    row("style 1 lit lamp", ":/style1/imgLEDOn.bmp", lamp1, 24, QColor(0, 1, 0), 1, everything(lamp1) / 4);
-    row("style 1 dark lamp", ":/style1/imgLEDOff.bmp", lamp1, 24, QColor(0, 0, 0), 1, everything(lamp1) / 4);
+    row("style 1 lit lamp", ":/style1/imgLEDOn.bmp", lamp1, 24, QColor(0, 1, 0), share(0, 0.25));
+    row("style 1 dark lamp", ":/style1/imgLEDOff.bmp", lamp1, 24, QColor(0, 0, 0), share(0, 0.25));
 
-    // Style 2: palette pictures, magenta corners; at twice the resolution a finer staircase
-    // along the same rounded outline.
+    // Style 2: palette pictures, exactly the magenta corners vanish.
     const QSize lamp2(13, 13);
-    row("style 2 set bit", ":/style2/imgOn.bmp", lamp2, 8, magenta, 20, 20, 84, 84);
-    row("style 2 clear bit", ":/style2/imgOff.bmp", lamp2, 8, magenta, 20, 20, 84, 84);
+    const Bounds corners = [](QSize, int scale) {
+        return std::pair{styleTwoMagenta(scale), styleTwoMagenta(scale)};
+    };
+    row("style 2 set bit", ":/style2/imgOn.bmp", lamp2, 8, magenta, corners);
+    row("style 2 clear bit", ":/style2/imgOff.bmp", lamp2, 8, magenta, corners);
 
     // Style 4 lamps: the mottled surround is drawn, at most 2 % vanishes, often only the
     // bottom-left pixel itself.
     const QSize upright(32, 45), lying(45, 32), small(22, 22);
-    const auto flatLamp = [&row](const char *tag, const char *path, QSize size) {
-        row(tag, path, size, 24, QColor(), 1, percentOf(size, 2), 1, percentOf(size * Double, 2));
+    const auto flatLamp = [&](const char *tag, const char *path, QSize size) {
+        row(tag, path, size, 24, QColor(), share(0, 0.02));
     };
     flatLamp("style 4 upright lit", ":/style4/imgSys4FlatLEDOn.bmp", upright);
     flatLamp("style 4 upright dark", ":/style4/imgSys4FlatLEDOff.bmp", upright);
@@ -170,35 +187,28 @@ void PicturesTest::picture_data()
 
     // Style 4 marks and words: the flat background, 30 to 46 %, vanishes.
     const QSize mark(82, 45), hour(109, 45), minute(150, 45), second(170, 45);
-    row("AM active", ":/style4/imgSys4AMActive.bmp", mark, 24, panelRed, percentOf(mark, 30),
-        percentOf(mark, 46));
-    row("AM inactive", ":/style4/imgSys4AMInActive.bmp", mark, 24, panelGrey, percentOf(mark, 30),
-        percentOf(mark, 46));
-    row("PM active", ":/style4/imgSys4PMActive.bmp", mark, 24, panelRed, percentOf(mark, 30),
-        percentOf(mark, 46));
-    row("PM inactive", ":/style4/imgSys4PMInActive.bmp", mark, 24, panelGrey, percentOf(mark, 30),
-        percentOf(mark, 46));
-    row("word Hour", ":/style4/sbtSys4Hour.bmp", hour, 24, panelGrey, percentOf(hour, 30),
-        percentOf(hour, 46));
-    row("word Minute", ":/style4/sbtSys4Minute.bmp", minute, 24, panelGrey, percentOf(minute, 30),
-        percentOf(minute, 46));
-    row("word Second", ":/style4/sbtSys4Second.bmp", second, 24, panelGrey, percentOf(second, 30),
-        percentOf(second, 46));
+    const Bounds background = share(0.30, 0.46);
+    row("AM active", ":/style4/imgSys4AMActive.bmp", mark, 24, panelRed, background);
+    row("AM inactive", ":/style4/imgSys4AMInActive.bmp", mark, 24, panelGrey, background);
+    row("PM active", ":/style4/imgSys4PMActive.bmp", mark, 24, panelRed, background);
+    row("PM inactive", ":/style4/imgSys4PMInActive.bmp", mark, 24, panelGrey, background);
+    row("word Hour", ":/style4/sbtSys4Hour.bmp", hour, 24, panelGrey, background);
+    row("word Minute", ":/style4/sbtSys4Minute.bmp", minute, 24, panelGrey, background);
+    row("word Second", ":/style4/sbtSys4Second.bmp", second, 24, panelGrey, background);
 
-    // Style 5: textured tiles, only 2 to 4 pixels vanish.
+    // Style 5: textured tiles, only a nick of 2 to 4 design pixels vanishes.
     const QSize tile(20, 22);
-    row("style 5 ring dark", ":/style5/imgStGaHourOff.bmp", tile, 24, any, 2, 4);
-    row("style 5 ring pale", ":/style5/imgStGaHourOn.bmp", tile, 24, any, 2, 4);
-    row("style 5 cross dark", ":/style5/imgStGaMinuteOff.bmp", tile, 24, any, 2, 4);
-    row("style 5 cross pale", ":/style5/imgStGaMinuteOn.bmp", tile, 24, any, 2, 4);
-    row("style 5 square dark", ":/style5/imgStGaSecondOff.bmp", tile, 24, any, 2, 4);
-    row("style 5 square pale", ":/style5/imgStGaSecondOn.bmp", tile, 24, any, 2, 4);
-    row("style 5 plain tile", ":/style5/imgStGaNeutral.bmp", tile, 24, any, 2, 4);
+    const Bounds nick = designPixels(2, 4);
+    row("style 5 ring dark", ":/style5/imgStGaHourOff.bmp", tile, 24, any, nick);
+    row("style 5 ring pale", ":/style5/imgStGaHourOn.bmp", tile, 24, any, nick);
+    row("style 5 cross dark", ":/style5/imgStGaMinuteOff.bmp", tile, 24, any, nick);
+    row("style 5 cross pale", ":/style5/imgStGaMinuteOn.bmp", tile, 24, any, nick);
+    row("style 5 square dark", ":/style5/imgStGaSecondOff.bmp", tile, 24, any, nick);
+    row("style 5 square pale", ":/style5/imgStGaSecondOn.bmp", tile, 24, any, nick);
+    row("style 5 plain tile", ":/style5/imgStGaNeutral.bmp", tile, 24, any, nick);
 
     // About: black background, black transparent.
-    const QSize about(32, 32);
-    row("about lamps", ":/about/lamps.bmp", about, 24, QColor(0, 0, 0), everything(about) / 3,
-        everything(about) * 2 / 3);
+    row("about lamps", ":/about/lamps.bmp", QSize(32, 32), 24, QColor(0, 0, 0), share(1.0 / 3, 2.0 / 3));
 }
 
 void PicturesTest::picture()
@@ -242,13 +252,14 @@ void PicturesTest::everyStoredPictureIsChecked()
         stored.insert(it.next());
     QSet<QString> listed;
     for (const QString &path : listedPictures())
-        listed << path << picturePath(path, Double);
+        for (const int scale : PictureScales)
+            listed << picturePath(path, scale);
     QCOMPARE(stored, listed);
 }
 
 void PicturesTest::hourWordLeavesItsOuterColumnsToTheBackground_data()
 {
-    bothScales("word Hour");
+    everyScale("word Hour");
 }
 
 void PicturesTest::hourWordLeavesItsOuterColumnsToTheBackground()
@@ -284,7 +295,7 @@ void PicturesTest::styleTwoCornersAreFivePixelsOfMagenta()
                 QCOMPARE(QColor(image.pixel(q)), QColor(255, 0, 255));
         }
         // the disc itself, its rim included, has no magenta
-        QCOMPARE(pixelsOfColour(image, qRgb(255, 0, 255)), 20);
+        QCOMPARE(pixelsOfColour(image, qRgb(255, 0, 255)), styleTwoMagenta(1));
     }
 }
 
@@ -293,8 +304,9 @@ void PicturesTest::lampsReadTwelveFiftyTwo_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
 
-    QTest::newRow("About picture") << QStringLiteral(":/about/lamps.bmp") << 32;
-    QTest::newRow("About picture at twice the resolution") << QStringLiteral(":/about/lamps@2x.bmp") << 64;
+    for (const int scale : PictureScales)
+        QTest::addRow("About picture at %dx", scale)
+            << picturePath(QStringLiteral(":/about/lamps.bmp"), scale) << 32 * scale;
     // The desktop icons, each drawn for its own size from the same design.
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString name = QStringLiteral("%1x%1.png").arg(size);
@@ -351,13 +363,19 @@ void PicturesTest::scaleForRatio_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("scale");
 
+    // The smallest stored scale at or above the ratio, so a picture is only scaled down.
     QTest::newRow("1 design size") << 1.0 << 1;
-    QTest::newRow("1.25 design size, scaled up") << 1.25 << 1;
-    QTest::newRow("1.49 design size, scaled up") << 1.49 << 1;
+    QTest::newRow("0.75 design size, scaled down") << 0.75 << 1;
+    QTest::newRow("1.25 twice the resolution, scaled down") << 1.25 << 2;
     QTest::newRow("1.5 twice the resolution, scaled down") << 1.5 << 2;
-    QTest::newRow("1.75 twice the resolution, scaled down") << 1.75 << 2;
     QTest::newRow("2 twice the resolution") << 2.0 << 2;
-    QTest::newRow("3 twice the resolution, scaled up") << 3.0 << 2;
+    QTest::newRow("2 with a rounding error above") << 2.0000001 << 2;
+    QTest::newRow("2.25 four times, scaled down") << 2.25 << 4;
+    QTest::newRow("3 four times, scaled down") << 3.0 << 4;
+    QTest::newRow("4 four times") << 4.0 << 4;
+    QTest::newRow("4.5 eight times, scaled down") << 4.5 << 8;
+    QTest::newRow("8 eight times") << 8.0 << 8;
+    QTest::newRow("10 eight times, the finest, scaled up") << 10.0 << 8;
 }
 
 void PicturesTest::scaleForRatio()
@@ -375,6 +393,8 @@ void PicturesTest::pathAtScale_data()
 
     QTest::newRow("design size unchanged") << ":/style1/imgLEDOn.bmp" << 1 << ":/style1/imgLEDOn.bmp";
     QTest::newRow("twice the resolution") << ":/style1/imgLEDOn.bmp" << 2 << ":/style1/imgLEDOn@2x.bmp";
+    QTest::newRow("four times") << ":/style1/imgLEDOn.bmp" << 4 << ":/style1/imgLEDOn@4x.bmp";
+    QTest::newRow("eight times") << ":/style1/imgLEDOn.bmp" << 8 << ":/style1/imgLEDOn@8x.bmp";
     QTest::newRow("name with a dot in its folder") << ":/a.b/lamps.bmp" << 2 << ":/a.b/lamps@2x.bmp";
 }
 
