@@ -128,6 +128,19 @@ template <StoredSetting Setting> ClockMenus::Items ClockMenus::createItems(const
         QObject::connect(items.other, &QAction::triggered, &m_window,
                          [this, ask = row.other->ask] { ask(m_target); });
     }
+    if (row.offered) {
+        QObject::connect(
+            submenu, &QMenu::aboutToShow, &m_window, [this, submenu, choices = items.choices, &row] {
+                bool anyDisabled = false;
+                for (qsizetype i = 0; i < choices.size(); ++i) {
+                    const bool offered = row.offered->offers(m_target, row.choices[size_t(i)].value);
+                    choices[i]->setEnabled(offered);
+                    choices[i]->setToolTip(offered ? QString() : tr(row.offered->whyNot));
+                    anyDisabled |= !offered;
+                }
+                submenu->setToolTipsVisible(anyDisabled);
+            });
+    }
     return items;
 }
 

@@ -78,11 +78,19 @@ template <StoredSetting Setting> struct ChoiceCommand
         void (*ask)(ClockWindow &window);
     };
 
+    // Which choices the window offers now, asked each time the submenu opens; the others are
+    // disabled, their tooltip saying why.
+    struct Offered
+    {
+        bool (*offers)(ClockWindow &window, const Value &value);
+        const char *whyNot;
+    };
+
     ChoiceCommand(const char *itemName, const char *submenuName, const char *caption, const Setting &bound,
                   std::span<const MenuChoice<Value>> values, Apply applyValue,
-                  std::optional<Other> otherValue = {})
+                  std::optional<Other> otherValue = {}, std::optional<Offered> offeredValues = {})
         : name(itemName), menuName(submenuName), text(caption), setting(&bound), choices(values),
-          apply(applyValue), other(otherValue)
+          apply(applyValue), other(otherValue), offered(offeredValues)
     {
     }
 
@@ -93,6 +101,7 @@ template <StoredSetting Setting> struct ChoiceCommand
     std::span<const MenuChoice<Value>> choices;
     Apply apply;
     std::optional<Other> other;
+    std::optional<Offered> offered;
 };
 
 // A checkable item whose state lies outside the settings file; asked each time a menu opens.

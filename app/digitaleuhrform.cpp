@@ -6,6 +6,7 @@
 #include "layout/screenplacement.h"
 #include "styles/accessibility.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWheelEvent>
 
 namespace {
 
@@ -56,6 +58,7 @@ TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services)
     installMenuAccessibility();
     createControls();
     createMenus();
+    createSizeKeys();
     FormCreate();
     watchScreens();
     m_desk.setHowToReadClosed([this] { updateTickSchedule(); });
@@ -133,7 +136,12 @@ void TfrmDigitaleUhrForm::watchScreens()
 void TfrmDigitaleUhrForm::screensChanged()
 {
     // A movement in progress ends with the same check, at its final size.
-    if (!m_animation.isRunning())
+    if (m_animation.isRunning())
+        return;
+    // A screen too small for the size shown now, or one that has room again for the size chosen.
+    if (!LayoutPending && sizeToShow() != m_shownSize)
+        startMovement();
+    else
         m_place.keepOnScreens();
 }
 
@@ -146,6 +154,18 @@ const MenuChoice<QColor> TfrmDigitaleUhrForm::LampColours[] = {
     {"White", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "White"), QColor(0xffffff)},
 };
 const std::span<const MenuChoice<QColor>> TfrmDigitaleUhrForm::LampColourChoices = LampColours;
+
+const MenuChoice<qint32> TfrmDigitaleUhrForm::Sizes[] = {
+    //: A size of the clock, in percent of its design size; written as percentages are in the language.
+    {"75", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "75%"), 75},
+    {"100", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "100%"), 100},
+    {"125", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "125%"), 125},
+    {"150", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "150%"), 150},
+    {"200", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "200%"), 200},
+    {"300", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "300%"), 300},
+    {"400", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "400%"), 400},
+};
+const std::span<const MenuChoice<qint32>> TfrmDigitaleUhrForm::SizeChoices = Sizes;
 
 const DeskCommand TfrmDigitaleUhrForm::DeskRows[] = {
     MenuSeparator{},
@@ -163,6 +183,15 @@ const DeskCommand TfrmDigitaleUhrForm::DeskRows[] = {
         "mnuContextTrayIcon", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Show in the notification area"),
         StoredSettings::TrayIcon, [](TfrmDigitaleUhrForm &window, bool on) { window.applyTrayIcon(on); },
         QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "This desktop has no notification area.")},
+    ChoiceCommand<IntegerSetting>{
+        "mnuContextSize", "mnuSize", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Size"), StoredSettings::Size,
+        Sizes, [](TfrmDigitaleUhrForm &window, const qint32 &percent) { window.applySize(percent); },
+        std::nullopt,
+        ChoiceCommand<IntegerSetting>::Offered{
+            [](TfrmDigitaleUhrForm &window, const qint32 &percent) { return window.offersSize(percent); },
+            //: The tooltip of a size that the menu offers disabled.
+            QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm",
+                              "At this size the window would not fit on the screen.")}},
     ChoiceCommand<ColourSetting>{
         "mnuContextLampColour", "mnuLampColour", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Lamp colour"),
         StoredSettings::LampColor, LampColours,
@@ -251,6 +280,67 @@ void TfrmDigitaleUhrForm::chooseCustomLampColour()
         return;
     }
     m_menus->choose(StoredSettings::LampColor, chosen);
+}
+
+void TfrmDigitaleUhrForm::applySize(int percent)
+{
+    m_chosenSize = percent;
+    // Before the first show the size waits for the first layout.
+    if (!LayoutPending)
+        startMovement();
+}
+
+void TfrmDigitaleUhrForm::createSizeKeys()
+{
+    struct SizeKey
+    {
+        const char *name;
+        QList<QKeySequence> keys;
+        std::function<void()> step;
+    };
+    // Ctrl and = too: on many keyboards plus is Shift and =.
+    const SizeKey keys[] = {
+        {"actSizeLarger",
+         {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         [this] { stepSize(true); }},
+        {"actSizeSmaller", {QKeySequence::ZoomOut}, [this] { stepSize(false); }},
+        {"actSizeDesign",
+         {QKeySequence(Qt::CTRL | Qt::Key_0)},
+         [this] { m_menus->choose(StoredSettings::Size, DesignSize); }},
+    };
+    for (const SizeKey &key : keys) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(key.name));
+        action->setShortcuts(key.keys);
+        connect(action, &QAction::triggered, this, key.step);
+        addAction(action);
+    }
+}
+
+void TfrmDigitaleUhrForm::stepSize(bool larger)
+{
+    // From the size the window shows, or is moving to.
+    const int now = sizeToShow();
+    const int next = larger ? largerSize(now) : smallerSize(now);
+    if (next == now || (larger && !offersSize(next)))
+        return;
+    m_menus->choose(StoredSettings::Size, next);
+}
+
+bool TfrmDigitaleUhrForm::sizeFits(qint32 style, int percent) const
+{
+    const QSize client = styleClientSize(style, percent);
+    return !client.isValid() || m_place.fitsOnScreen(client + QSize(0, menuBar()->sizeHint().height()));
+}
+
+int TfrmDigitaleUhrForm::sizeToShow() const
+{
+    return sizeThatFits(m_chosenSize, [this](int percent) { return sizeFits(CurrentStyle, percent); });
+}
+
+bool TfrmDigitaleUhrForm::offersSize(int percent) const
+{
+    return percent <= DesignSize || sizeFits(CurrentStyle, percent);
 }
 
 void TfrmDigitaleUhrForm::reportError(const QString &message)
@@ -343,6 +433,22 @@ void TfrmDigitaleUhrForm::contextMenuEvent(QContextMenuEvent *event)
     // Right clicks that the controls leave unused land here, from the menu bar too: the 10 x 10
     // window of code 6 has no room for a client area below it.
     m_menus->popUpContextMenu(event);
+}
+
+void TfrmDigitaleUhrForm::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QMainWindow::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // A fine-grained wheel or touchpad steps once per notch's worth of turning.
+    constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
+    m_wheelAngle += event->angleDelta().y();
+    for (; m_wheelAngle >= Notch; m_wheelAngle -= Notch)
+        stepSize(true);
+    for (; m_wheelAngle <= -Notch; m_wheelAngle += Notch)
+        stepSize(false);
 }
 
 void TfrmDigitaleUhrForm::changeEvent(QEvent *event)
@@ -458,7 +564,11 @@ void TfrmDigitaleUhrForm::ApplyStyle()
 {
     // A style that cannot be stored is still shown.
     m_settings.writeStyle(CurrentStyle);
+    startMovement();
+}
 
+void TfrmDigitaleUhrForm::startMovement()
+{
     // Steps count from the size as this program sets it. On screen the window manager answers
     // each resize later, and its answers to earlier steps briefly set the widget back; steps
     // taken from such a reading would pile up and end off target. The size at the start of a
@@ -485,6 +595,13 @@ void TfrmDigitaleUhrForm::ApplyStyle()
 
 std::optional<QSize> TfrmDigitaleUhrForm::layOutPanels()
 {
+    // At the smallest point of the movement, where nobody sees the panels change their size.
+    const int percent = sizeToShow();
+    if (percent != m_shownSize) {
+        m_shownSize = percent;
+        for (StylePanel *panel : m_panels)
+            panel->setSizePercent(percent);
+    }
     std::array<QSize, PanelCount> sizes;
     for (int i = 0; i < PanelCount; ++i)
         sizes[i] = m_panels[i]->size();

@@ -98,6 +98,12 @@ public:
     static const DeskCommandTable DeskCommandRows;
     // The choices of "Lamp colour", each item named "mnuLampColour" + name.
     static const std::span<const MenuChoice<QColor>> LampColourChoices;
+    // The choices of "Size", each item named "mnuSize" + the percentage.
+    static const std::span<const MenuChoice<qint32>> SizeChoices;
+
+    // The size the panels are drawn at: the one chosen, or the largest that lets the style fit
+    // on the screen.
+    int shownSize() const { return m_shownSize; }
 
 public slots:
     void timTimerTimer();
@@ -117,6 +123,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void createControls();
@@ -125,6 +132,8 @@ private:
     void FormShow();
     void FormClose();
     void ApplyStyle();
+    // The window moves to the chosen style at the chosen size.
+    void startMovement();
     // What every style command does, menu item and design handler alike.
     void selectStyle(qint32 styleCode);
     PanelSet shownPanels() const;
@@ -132,6 +141,16 @@ private:
     void applyLampColour(const QColor &colour);
     void chooseCustomLampColour();
     void applyTrayIcon(bool on);
+    void applySize(int percent);
+    void createSizeKeys();
+    // One step larger (up) or smaller, chosen as from the menu; never larger than fits.
+    void stepSize(bool larger);
+    // Whether the window would fit on its screen with the style at the size.
+    bool sizeFits(qint32 style, int percent) const;
+    // The chosen size, or the largest smaller one that lets the current style fit (sizeThatFits).
+    int sizeToShow() const;
+    // Sizes up to the design's are always offered; larger ones where they fit.
+    bool offersSize(int percent) const;
     void reportError(const QString &message);
     void watchScreens();
     void storePlace();
@@ -147,6 +166,7 @@ private:
 
     static const DeskCommand DeskRows[];
     static const MenuChoice<QColor> LampColours[];
+    static const MenuChoice<qint32> Sizes[];
 
     FormServices m_services;
     WindowSettings m_settings;
@@ -165,8 +185,11 @@ private:
 
     qint32 CurrentStyle = 0;
     bool LayoutPending = false;
-    TimeOfDay m_lastDrawn;               // LastHour, LastMinute, LastSecond
-    QColor m_lampColour;                 // invalid: as designed
+    TimeOfDay m_lastDrawn;         // LastHour, LastMinute, LastSecond
+    QColor m_lampColour;           // invalid: as designed
+    int m_chosenSize = DesignSize; // as stored
+    int m_shownSize = DesignSize;
+    int m_wheelAngle = 0;                // of a Ctrl+wheel turn not yet a whole step
     std::optional<QPoint> m_storedPlace; // as last read or written
     // The size as this program last set it while the window moves; see ApplyStyle.
     QSize m_windowSize;

@@ -31,5 +31,11 @@ inline constexpr FlagSetting StayOnTop{"Common", "StayOnTop"};
 inline constexpr FlagSetting TrayIcon{"Common", "TrayIcon"};
 // The colour of lit lamps; none: as designed.
 inline constexpr ColourSetting LampColor{"Common", "LampColor"};
+// The clock's size in percent of its design (layout/clocksize.h).
+inline constexpr IntegerSetting Size{.section = "Common",
+                                     .key = "Size",
+                                     .defaultValue = DesignSize,
+                                     .allowed = SizeSteps,
+                                     .outOfRange = OutOfRange::Nearest};
 
 } // namespace StoredSettings

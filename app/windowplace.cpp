@@ -72,17 +72,26 @@ QPoint WindowPlace::besideWindow(const QSize &size) const
     return placeBeside(m_window.frameGeometry(), size, m_availableAreas());
 }
 
+bool WindowPlace::fitsOnScreen(const QSize &windowSize) const
+{
+    const QRect frame = frameAt(m_framePlacementPending ? m_frameCorner : m_window.pos());
+    return fitsOnScreenOf(frame, windowSize.grownBy(frameMargins()), m_availableAreas());
+}
+
 QRect WindowPlace::frameAt(QPoint corner) const
+{
+    return {corner, m_window.size().grownBy(frameMargins())};
+}
+
+QMargins WindowPlace::frameMargins() const
 {
     if (const QWindow *native = m_window.windowHandle(); native && !native->frameMargins().isNull())
         m_frameMargins = native->frameMargins();
-    QMargins margins = m_frameMargins;
-    if (margins.isNull()) {
-        // Not framed yet: the frame is estimated on the generous side.
-        constexpr int Border = 8;
-        margins = QMargins(Border, titleBarHeight(), Border, Border);
-    }
-    return {corner, m_window.size().grownBy(margins)};
+    if (!m_frameMargins.isNull())
+        return m_frameMargins;
+    // Not framed yet: the frame is estimated on the generous side.
+    constexpr int Border = 8;
+    return QMargins(Border, titleBarHeight(), Border, Border);
 }
 
 QPoint WindowPlace::keptOnScreens(QPoint corner) const

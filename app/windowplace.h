@@ -35,6 +35,8 @@ public:
     void placeFrame();
     // Before the native window is made anew: the frame is to come back where it is now.
     void holdFrame();
+    // Whether the window at that size would fit whole on the screen it stands on.
+    bool fitsOnScreen(const QSize &windowSize) const;
     // Where a window of that size goes beside this one, in view (placeBeside).
     QPoint besideWindow(const QSize &size) const;
     // The place to store; empty where the platform keeps the window's place to itself, so the
@@ -44,6 +46,7 @@ public:
 private:
     // The frame's rectangle with its corner there, at the window's present size.
     QRect frameAt(QPoint corner) const;
+    QMargins frameMargins() const;
     QPoint keptOnScreens(QPoint corner) const;
     int titleBarHeight() const;
 

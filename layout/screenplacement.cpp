@@ -105,6 +105,12 @@ QPoint placeBeside(const QRect &frame, const QSize &size, const QList<QRect> &av
                                   area ? QList<QRect>{*area} : availableAreas);
 }
 
+bool fitsOnScreenOf(const QRect &frame, const QSize &frameSize, const QList<QRect> &availableAreas)
+{
+    const QRect *area = closestArea(frame, availableAreas, anyArea);
+    return !area || fitsOn(QRect(QPoint(), frameSize), *area);
+}
+
 bool platformReportsWindowPosition(QStringView platformName)
 {
     return !platformName.startsWith(u"wayland");

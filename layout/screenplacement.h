@@ -18,6 +18,10 @@ QPoint framePositionOnScreens(const QRect &frame, int titleBarHeight, const QLis
 // of these fits, wherever on that screen it fits (framePositionOnScreens).
 QPoint placeBeside(const QRect &frame, const QSize &size, const QList<QRect> &availableAreas);
 
+// Whether a frame of that size fits whole on the screen area that the frame covers most, or
+// lies nearest to; true where no screen is known.
+bool fitsOnScreenOf(const QRect &frame, const QSize &frameSize, const QList<QRect> &availableAreas);
+
 // The gap between the frame and a window placed beside it.
 constexpr int BesideGap = 8;
 

@@ -1,13 +1,17 @@
 #include "styles/lamp.h"
 
 #include "assets/pictures.h"
+#include "layout/clocksize.h"
 #include "styles/lampcolour.h"
+#include "styles/panel.h"
 #include "styles/styleface.h"
 
 #include <QEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,23 +49,52 @@ LampGlyph::LampGlyph(const QString &designPath) : LampGlyph(readPicture(designPa
 
 LampGlyph::LampGlyph(const QImage &design, const QString &designPath, const QColor &lampColour)
     : m_pixels(std::make_shared<Pixels>(
-          Pixels{designPath, lampColour,
-                 QPixmap::fromImage(transparentGlyph(recolouredLamp(design, lampColour))), QPixmap()}))
+          Pixels{designPath,
+                 lampColour,
+                 QPixmap::fromImage(transparentGlyph(recolouredLamp(design, lampColour))),
+                 {}}))
 {
 }
 
-const QPixmap &LampGlyph::forRatio(qreal devicePixelRatio) const
+const QPixmap &LampGlyph::forSize(int percent, qreal devicePixelRatio) const
 {
     static const QPixmap none;
     if (!m_pixels)
         return none;
-    constexpr int Double = 2;
-    if (pictureScale(devicePixelRatio) != Double)
+    if (percent == DesignSize && devicePixelRatio == 1)
         return m_pixels->design;
-    if (m_pixels->doubled.isNull())
-        m_pixels->doubled = QPixmap::fromImage(transparentGlyph(
-            recolouredLamp(readPictureAtScale(m_pixels->designPath, Double), m_pixels->lampColour)));
-    return m_pixels->doubled;
+    std::vector<Drawn> &drawn = m_pixels->drawn;
+    const auto found = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn &glyph) {
+        return glyph.percent == percent && glyph.devicePixelRatio == devicePixelRatio;
+    });
+    if (found != drawn.end()) {
+        std::rotate(drawn.begin(), found, found + 1);
+        return drawn.front().pixmap;
+    }
+    constexpr std::size_t Kept = 2;
+    if (drawn.size() == Kept)
+        drawn.pop_back();
+    drawn.insert(drawn.begin(), {percent, devicePixelRatio, draw(percent, devicePixelRatio)});
+    return drawn.front().pixmap;
+}
+
+QPixmap LampGlyph::draw(int percent, qreal devicePixelRatio) const
+{
+    const QSize design = size();
+    const QSize covered = scaledSize(design, percent) * devicePixelRatio;
+    const int scale = pictureScale(
+        std::max(qreal(covered.width()) / design.width(), qreal(covered.height()) / design.height()));
+    QImage glyph = scale == 1 ? m_pixels->design.toImage()
+                              : transparentGlyph(recolouredLamp(
+                                    readPictureAtScale(m_pixels->designPath, scale), m_pixels->lampColour));
+    if (glyph.size() != covered) {
+        // Averaged over the larger picture's pixels, transparent edges blending as they should.
+        glyph = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaled(covered, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap pixmap = QPixmap::fromImage(glyph);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
 LampPicture::LampPicture(QWidget *panel, const char *objectName, const QRect &bounds,
@@ -147,24 +180,24 @@ QString LampButton::spokenText() const
 
 void LampButton::paintEvent(QPaintEvent *)
 {
+    const int percent = sizePercentOf(this);
     QStyleOptionButton face;
     face.initFrom(this);
     face.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    // The face as designed, drawn larger or smaller with its bevel.
+    face.rect = QRect(QPoint(), designSizeOf(size(), percent));
     QPainter painter(this);
     // The ratio of the device the pixels land on: the window's backing store, or the image that
     // a grab renders into.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
-    painter.drawPixmap(0, 0, styleFace(style(), QStyle::PE_PanelButtonCommand, face, this, ratio));
+    painter.drawPixmap(0, 0, styleFace(style(), QStyle::PE_PanelButtonCommand, face, this, ratio, size()));
     if (m_glyph.isNull())
         return;
-    const QPixmap &shown = m_glyph.forRatio(ratio);
-    // Between the ratios the pictures are made for, the nearer picture is scaled; smoothly, so
-    // that no pixel row is doubled or dropped on its own.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != shown.devicePixelRatio());
-    // Integer centring in logical pixels, so both resolutions land where the design puts them;
-    // a picture wider than the button loses equal margins on both sides.
-    const QSize size = m_glyph.size();
-    painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, shown);
+    // Integer centring in logical pixels, so every resolution lands where the design puts it; a
+    // picture wider than the button loses equal margins on both sides.
+    const QSize glyphSize = scaledSize(m_glyph.size(), percent);
+    painter.drawPixmap((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2,
+                       m_glyph.forSize(percent, ratio));
 }
 
 LampGroup::LampGroup(QWidget *panel, const LampField &field, std::span<const LampDesign> designs)

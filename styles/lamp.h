@@ -12,10 +12,12 @@
 #include <span>
 #include <vector>
 
-// A lamp's glyph made from each stored resolution of its picture (assets/pictures.h), so a
-// screen of twice the pixel density gets sharp edges. The picture of twice the resolution is
-// read, and its lamp recoloured, only when a surface of that density first paints the glyph:
-// most screens never need it, and it holds four times the pixels. Copies share the pixels of both.
+// A lamp's glyph at any size and screen density, drawn from the stored resolution of its
+// picture (assets/pictures.h) that has at least as many pixels as the glyph covers on the screen,
+// scaled down to those pixels where it has more. The design-size picture at 100 % on a screen of
+// density 1 and the larger ones at their own scale are drawn as they are. A picture is read, and
+// its lamp recoloured, only when a glyph first needs it: most screens and sizes never need the
+// larger ones, which hold many times the pixels. Copies share the pixels of every resolution.
 class LampGlyph
 {
 public:
@@ -26,21 +28,32 @@ public:
     LampGlyph(const QImage &design, const QString &designPath, const QColor &lampColour = QColor());
 
     bool isNull() const { return !m_pixels || m_pixels->design.isNull(); }
-    // In logical pixels, whichever resolution is drawn.
+    // In design pixels; at a size, scaledSize (layout/clocksize.h) of it, in logical pixels.
     QSize size() const { return m_pixels ? m_pixels->design.size() : QSize(); }
     // Equal for copies of one glyph, different for glyphs of different pictures.
     qint64 cacheKey() const { return m_pixels ? m_pixels->design.cacheKey() : 0; }
-    // The glyph for a device pixel ratio, carrying its own ratio for the painter.
-    const QPixmap &forRatio(qreal devicePixelRatio) const;
+    // The glyph at the size in percent for a device pixel ratio, carrying that ratio for the
+    // painter: its pixels are exactly those it covers on such a device.
+    const QPixmap &forSize(int percent, qreal devicePixelRatio) const;
 
 private:
+    struct Drawn
+    {
+        int percent;
+        qreal devicePixelRatio;
+        QPixmap pixmap;
+    };
     struct Pixels
     {
         QString designPath;
         QColor lampColour;
         QPixmap design;
-        QPixmap doubled; // made on first use
+        // The latest sizes and ratios drawn, the latest first: one as a rule, two for a window
+        // that stands across screens of different density.
+        std::vector<Drawn> drawn;
     };
+    QPixmap draw(int percent, qreal devicePixelRatio) const;
+
     std::shared_ptr<Pixels> m_pixels;
 };
 

@@ -21,12 +21,12 @@ QString howToRead(PanelSet panels, const TimeOfDay &time)
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-StyleLayout styleLayout(qint32 code)
+StyleLayout styleLayout(qint32 code, int percent)
 {
-    return layoutForStyle(findStyleCommand(StyleCommands, code), panelSizes());
+    return layoutForStyle(findStyleCommand(StyleCommands, code), panelSizes(percent));
 }
 
-QSize styleClientSize(qint32 code)
+QSize styleClientSize(qint32 code, int percent)
 {
-    return styleLayout(code).target.value_or(QSize());
+    return styleLayout(code, percent).target.value_or(QSize());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/clocksize.h"
 #include "layout/resizeplan.h"
 #include "layout/stylecodes.h"
 #include "styles/howtoread.h"
@@ -82,21 +83,21 @@ constexpr bool panelsNumberedOneToCount()
 }
 static_assert(panelsNumberedOneToCount(), "the panels are numbered 1 to PanelCount, each once");
 
-// The panels' sizes by number, from 1.
-constexpr std::array<QSize, PanelCount> panelSizes()
+// The panels' sizes by number, from 1, at the size in percent.
+constexpr std::array<QSize, PanelCount> panelSizes(int percent = DesignSize)
 {
     std::array<QSize, PanelCount> sizes;
     for (const PanelType &type : PanelTypes)
-        sizes[type.number - 1] = type.size;
+        sizes[type.number - 1] = scaledSize(type.size, percent);
     return sizes;
 }
 
-// Where the style command with the code shows which panels, as the window lays them out; worked
-// out from the tables alone, without creating a panel.
-StyleLayout styleLayout(qint32 code);
-// The client size the style command with the code gives the window; an invalid size for a code
-// that shows no panel.
-QSize styleClientSize(qint32 code);
+// Where the style command with the code shows which panels at the size, as the window lays them
+// out; worked out from the tables alone, without creating a panel.
+StyleLayout styleLayout(qint32 code, int percent = DesignSize);
+// The client size the style command with the code gives the window at the size; an invalid size
+// for a code that shows no panel.
+QSize styleClientSize(qint32 code, int percent = DesignSize);
 
 // The explanation of one panel (1 to PanelCount) at the time.
 QString howToReadPanel(int panel, const TimeOfDay &time);

@@ -1,5 +1,6 @@
 #include "styles/panel.h"
 
+#include "layout/clocksize.h"
 #include "styles/clock/encodings.h"
 
 #include <QAccessible>
@@ -38,6 +39,41 @@ void StylePanel::showTime(int hour, int minute, int second)
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void StylePanel::setSizePercent(int percent)
+{
+    if (percent == m_sizePercent)
+        return;
+    if (m_design.empty()) {
+        m_designSize = size();
+        m_designLineWidth = lineWidth();
+        for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const bool ownFont = control->testAttribute(Qt::WA_SetFont);
+            m_design.push_back(
+                {control, control->geometry(), ownFont ? std::optional(control->font()) : std::nullopt});
+        }
+    }
+    m_sizePercent = percent;
+    resize(scaledSize(m_designSize, percent));
+    if (m_designLineWidth)
+        setLineWidth(scaledPixels(m_designLineWidth, percent));
+    for (const DesignedControl &designed : m_design) {
+        designed.control->setGeometry(scaledRect(designed.geometry, percent));
+        if (designed.font) {
+            QFont font = *designed.font;
+            font.setPixelSize(scaledPixels(font.pixelSize(), percent));
+            if (font.letterSpacingType() == QFont::AbsoluteSpacing)
+                font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * percent / DesignSize);
+            designed.control->setFont(font);
+        }
+    }
+}
+
+int sizePercentOf(const QWidget *control)
+{
+    const auto *panel = dynamic_cast<const StylePanel *>(control->parentWidget());
+    return panel ? panel->sizePercent() : DesignSize;
 }
 
 QString StylePanel::decimalTime() const

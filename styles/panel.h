@@ -5,6 +5,9 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <optional>
+#include <vector>
+
 // What every clock panel shares: a fixed-size frame at its stored bounds, in its own colour,
 // that tells the time it shows in decimal and the notation it uses, to a screen reader and in
 // the tooltip of its background.
@@ -30,6 +33,12 @@ public:
     // follows the panel hears the time at most once a minute unprompted; asked, it gets the
     // second, as decimalTime() reads it then.
     void showTime(int hour, int minute, int second);
+    // Everything inside the panel at the size (layout/clocksize.h): the panel, its bevel, and each
+    // control's place, size and font, all scaled from the design by one rule. The lamps draw their
+    // pictures and faces at the size they are given.
+    void setSizePercent(int percent);
+    int sizePercent() const { return m_sizePercent; }
+
     // "12:34:56"; "00:00:00" before the first drawing.
     QString decimalTime() const;
     QString notation() const;
@@ -38,11 +47,27 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // A control as the design places it.
+    struct DesignedControl
+    {
+        QWidget *control;
+        QRect geometry;
+        std::optional<QFont> font; // where the control has a font of its own
+    };
+
     const char *m_notation;
+    int m_sizePercent = 100;
+    // Taken when the size first changes.
+    QSize m_designSize;
+    int m_designLineWidth = 0;
+    std::vector<DesignedControl> m_design;
     int m_hour = 0;
     int m_minute = 0;
     int m_second = 0;
 };
+
+// The percentage at which the panel that the control stands on is drawn; 100 for a control on none.
+int sizePercentOf(const QWidget *control);
 
 // The application's default face at a character height in pixels.
 QFont pixelFont(int pixels, bool bold = false);

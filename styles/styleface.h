@@ -9,6 +9,8 @@
 // beneath it repaints with it. Drawing a face afresh for every repaint costs more than the rest
 // of the repaint, so each kind is drawn once: faces alike in style, element, size, state, colours
 // and device pixel ratio are shared. Any other field of the option must be the same wherever
-// the element is drawn.
+// the element is drawn. The style draws the face in option.rect, and the face is stretched to
+// cover drawnSize, bevels and all: a control shown larger than designed passes its design
+// rectangle and its own size.
 const QPixmap &styleFace(const QStyle *style, QStyle::PrimitiveElement element, const QStyleOption &option,
-                         const QWidget *widget, qreal pixelRatio);
+                         const QWidget *widget, qreal pixelRatio, const QSize &drawnSize);

@@ -1,5 +1,7 @@
 #include "styles/textfield.h"
 
+#include "layout/clocksize.h"
+#include "styles/panel.h"
 #include "styles/styleface.h"
 
 #include <QPaintDevice>
@@ -20,7 +22,19 @@ void TextFieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatio();
-    painter->drawPixmap(option->rect.topLeft(), styleFace(baseStyle(), element, *option, widget, ratio));
+    const QSize shown = option->rect.size();
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    const int percent = widget ? sizePercentOf(widget) : DesignSize;
+    if (!frame || percent == DesignSize) {
+        painter->drawPixmap(option->rect.topLeft(),
+                            styleFace(baseStyle(), element, *option, widget, ratio, shown));
+        return;
+    }
+    // The frame as designed, drawn larger or smaller with its bevel.
+    QStyleOptionFrame designed = *frame;
+    designed.rect = QRect(QPoint(), designSizeOf(shown, percent));
+    painter->drawPixmap(option->rect.topLeft(),
+                        styleFace(baseStyle(), element, designed, widget, ratio, shown));
 }
 
 QLineEdit *addTextField(QWidget *panel, const char *objectName, const LampField &meaning, const QRect &bounds,

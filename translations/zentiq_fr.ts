@@ -569,6 +569,44 @@ propres à Qt, telles que -platform et -style, sont transmises à Qt.</numerusfo
         <extracomment>The notification icon&apos;s tooltip: %1 the date in full (&quot;Wednesday, 16 December 2026&quot;), %2 the time (&quot;12:34&quot;), both as the user&apos;s locale writes them.</extracomment>
         <translation>%1 à %2</translation>
     </message>
+    <message>
+        <source>75%</source>
+        <extracomment>A size of the clock, in percent of its design size; written as percentages are in the language.</extracomment>
+        <translation>75&#xa0;%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>125%</source>
+        <translation>125&#xa0;%</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150&#xa0;%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200&#xa0;%</translation>
+    </message>
+    <message>
+        <source>300%</source>
+        <translation>300&#xa0;%</translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation>400&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>At this size the window would not fit on the screen.</source>
+        <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
+        <translation>À cette taille, la fenêtre ne tiendrait pas sur cet écran.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

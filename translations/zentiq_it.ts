@@ -569,6 +569,44 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</numerusform>
         <extracomment>The notification icon&apos;s tooltip: %1 the date in full (&quot;Wednesday, 16 December 2026&quot;), %2 the time (&quot;12:34&quot;), both as the user&apos;s locale writes them.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>75%</source>
+        <extracomment>A size of the clock, in percent of its design size; written as percentages are in the language.</extracomment>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>125%</source>
+        <translation>125%</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>300%</source>
+        <translation>300%</translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation>400%</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>At this size the window would not fit on the screen.</source>
+        <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
+        <translation>A questa dimensione la finestra non entrerebbe nello schermo.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -370,7 +370,7 @@ void LampColourTest::doubleDensityGlyph()
     shown->setLampColour(Green);
 
     const QImage sharp = readPictureAtScale(picture, 2).convertToFormat(QImage::Format_ARGB32);
-    QImage glyph = button->glyph().forRatio(2).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage glyph = button->glyph().forSize(DesignSize, 2).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(glyph.devicePixelRatio(), 2.0);
     QCOMPARE(glyph.size(), sharp.size());
     // Where the picture has its transparent colour the glyph is transparent; elsewhere only the
@@ -551,7 +551,7 @@ void LampColourTest::litReadsAsLit()
         for (const int scale : {1, 2}) {
             shown.append({QStringLiteral("scale %1").arg(scale), pixels(readPictureAtScale(on, scale)),
                           pixels(readPictureAtScale(off, scale)),
-                          pixels(button->glyph().forRatio(scale).toImage())});
+                          pixels(button->glyph().forSize(DesignSize, scale).toImage())});
         }
     }
 
