@@ -13,6 +13,10 @@
 //   movement (ResizeAnimation, layout/resizeplan.h): timAnimation takes one step of it per turn
 //   of the event loop, shrinking the window, showing the panels of the style at the smallest
 //   point (layOutPanels, layoutForStyle) and growing the window to fit them.
+// - The size (the "Size" row, Ctrl with the wheel or with plus, minus and 0) takes effect the same
+//   way: at the smallest point the panels take the chosen size, or the largest smaller one at
+//   which the style lets the window fit on its screen (sizeToShow), and scale everything in them
+//   (StylePanel::setSizePercent); the window grows to the panels at that size.
 // - ClockMenus (app/clockmenus.h) builds the menu bar, the context menu and the notification
 //   icon's menu from the tables: the style commands, and the window's own commands, one row each
 //   in DeskCommandRows with the setting it is bound to and the function that applies it.
@@ -185,12 +189,12 @@ private:
 
     qint32 CurrentStyle = 0;
     bool LayoutPending = false;
-    TimeOfDay m_lastDrawn;         // LastHour, LastMinute, LastSecond
-    QColor m_lampColour;           // invalid: as designed
-    int m_chosenSize = DesignSize; // as stored
-    int m_shownSize = DesignSize;
+    TimeOfDay m_lastDrawn;               // LastHour, LastMinute, LastSecond
+    QColor m_lampColour;                 // invalid: as designed
+    int m_chosenSize = DesignSize;       // as stored
+    int m_shownSize = DesignSize;        // as drawn
     int m_wheelAngle = 0;                // of a Ctrl+wheel turn not yet a whole step
     std::optional<QPoint> m_storedPlace; // as last read or written
-    // The size as this program last set it while the window moves; see ApplyStyle.
+    // The size as this program last set it while the window moves; see startMovement.
     QSize m_windowSize;
 };

@@ -1,6 +1,5 @@
 #include "styles/panel.h"
 
-#include "layout/clocksize.h"
 #include "styles/clock/encodings.h"
 
 #include <QAccessible>
@@ -45,7 +44,7 @@ void StylePanel::setSizePercent(int percent)
 {
     if (percent == m_sizePercent)
         return;
-    if (m_design.empty()) {
+    if (!m_designSize.isValid()) {
         m_designSize = size();
         m_designLineWidth = lineWidth();
         for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

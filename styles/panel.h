@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/clocksize.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -56,8 +58,8 @@ private:
     };
 
     const char *m_notation;
-    int m_sizePercent = 100;
-    // Taken when the size first changes.
+    int m_sizePercent = DesignSize;
+    // Taken when the size first changes; invalid until then.
     QSize m_designSize;
     int m_designLineWidth = 0;
     std::vector<DesignedControl> m_design;
