@@ -1,14 +1,18 @@
 // The real program on a private X server with a window manager, driven from outside.
 #include "app/digitaleuhrform.h"
+#include "styles/lamp.h"
 #include "styles/notations.h"
+#include "styles/style1panel.h"
 #include "tests/e2e/xsession.h"
 #include "tests/support/otheruser.h"
 #include "tests/translations/catalogue.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -27,6 +31,8 @@ namespace {
 const QString Caption = QStringLiteral("The time in binary notation ...");
 constexpr int WindowTimeoutMs = 20000;
 const QRect Screen(0, 0, 1280, 1024); // the session's one screen
+// A time without "@" stands still: local time, as the clock shows it.
+const QByteArray FrozenTime = "2026-12-15 12:34:56";
 
 // The program under test: the build's own, unless the test command runs a copy from elsewhere.
 QString clockProgram()
@@ -49,6 +55,56 @@ QByteArray fileText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A lamp of the style 1 panel: the digit of the time it shows ("Hour1", the hours' tens), its
+// weight in that digit, and its centre in the panels' area below the menu bar.
+struct DigitLamp
+{
+    QString digit;
+    int weight;
+    QPoint centre;
+};
+
+// The style 1 panel's lamps where the program lays them out at the size.
+QList<DigitLamp> style1Lamps(int percent)
+{
+    QWidget window;
+    Style1Panel panel(&window);
+    panel.setSizePercent(percent);
+    const QPoint panelAt = *styleLayout(1, percent).panels[0].topLeft;
+    // rbtMinute24: the minutes' ones digit (2; 1 is the tens), weight 4.
+    static const QRegularExpression name(QStringLiteral("^rbt(Hour|Minute|Second)([12])([1248])$"));
+    QList<DigitLamp> lamps;
+    for (const LampButton *lamp : panel.findChildren<LampButton *>()) {
+        const QRegularExpressionMatch match = name.match(lamp->objectName());
+        if (match.hasMatch())
+            lamps.append({match.captured(1) + match.captured(2), match.captured(3).toInt(),
+                          panelAt + lamp->mapTo(&panel, lamp->rect().center())});
+    }
+    return lamps;
+}
+
+// The design's lit lamp is red; the unlit one is dark grey on a black panel.
+bool isLit(QRgb pixel)
+{
+    return qRed(pixel) >= 160 && qGreen(pixel) < 96 && qBlue(pixel) < 96;
+}
+
+// The time that the lamps show in a picture of the panels' area, as "12:34:56": each digit the sum
+// of the weights of its lit lamps.
+QString timeShownBy(const QImage &panels, const QList<DigitLamp> &lamps)
+{
+    QHash<QString, int> digits;
+    for (const DigitLamp &lamp : lamps) {
+        if (panels.valid(lamp.centre) && isLit(panels.pixel(lamp.centre)))
+            digits[lamp.digit] += lamp.weight;
+    }
+    const auto number = [&](const QString &unit) {
+        return QStringLiteral("%1%2").arg(digits.value(unit + u'1')).arg(digits.value(unit + u'2'));
+    };
+    return number(QStringLiteral("Hour")) + u':' + number(QStringLiteral("Minute")) + u':' +
+           number(QStringLiteral("Second"));
+}
+
 bool isNamedPipe(const QString &path)
 {
     struct stat info = {};
@@ -67,6 +123,10 @@ private slots:
     void firstStartStoresStyleAndCloseStoresPosition();
     void opensAtStoredPositionInStoredStyle();
     void menuClickChangesStyle();
+    void lampsAtDoubleSizeShowTheTime();
+    void ctrlAndTheWheelStepTheSize_data();
+    void ctrlAndTheWheelStepTheSize();
+    void sizeTooLargeForTheScreenShowsTheLargestThatFits();
     void stayOnTopKeepsWindowAbove();
     void notificationIconShowsHidesAndQuits();
     void withoutNotificationAreaTheWindowShows();
@@ -87,10 +147,11 @@ private slots:
     void runWithoutADisplayTakesAScreenshot();
 
 private:
-    // Starts the clock and waits until its window is mapped; returns the window id.
-    qulonglong startClock();
+    // Starts the clock and waits until its window is mapped; returns the window id. With a time
+    // (FrozenTime), libfaketime holds the clock's time there.
+    qulonglong startClock(const QByteArray &frozenAt = {});
     // Starts the clock with its settings in m_config, without waiting.
-    bool launchClock();
+    bool launchClock(const QByteArray &frozenAt = {});
     // Starts the command (program and arguments) in that environment, without waiting.
     bool launch(QStringList command, const QProcessEnvironment &env, const QString &workingFolder = {});
     // Closes every message box of the clock's, as a user would, until the condition holds.
@@ -102,6 +163,9 @@ private:
     std::optional<bool> trayCommandTaken(qulonglong window);
     // The window's frame on the screen: from the frame's outer corner to the client's far one.
     QRect frameOf(qulonglong window) const;
+    // The window's client area below its menu bar as the screen shows it; the panels take the
+    // given height at the bottom of the client.
+    QImage panelArea(qulonglong window, int panelsHeight) const;
     QString settingsFile() const { return m_config->filePath(QStringLiteral("zentiq/INIFILE.INI")); }
     void writeSettings(const QByteArray &text);
 
@@ -127,15 +191,21 @@ void EndToEndTest::cleanup()
     m_session.reset();
 }
 
-qulonglong EndToEndTest::startClock()
+qulonglong EndToEndTest::startClock(const QByteArray &frozenAt)
 {
-    return launchClock() ? m_session->waitForWindow(Caption, WindowTimeoutMs) : 0;
+    return launchClock(frozenAt) ? m_session->waitForWindow(Caption, WindowTimeoutMs) : 0;
 }
 
-bool EndToEndTest::launchClock()
+bool EndToEndTest::launchClock(const QByteArray &frozenAt)
 {
     QProcessEnvironment env = m_session->environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    if (!frozenAt.isEmpty()) {
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZENTIQ_LIBFAKETIME));
+        env.insert(QStringLiteral("FAKETIME"), QString::fromLatin1(frozenAt));
+        // Timers run on the monotonic clock, which keeps going.
+        env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    }
     return launch({clockProgram()}, env);
 }
 
@@ -162,6 +232,20 @@ void EndToEndTest::closeClock(qulonglong window)
 QRect EndToEndTest::frameOf(qulonglong window) const
 {
     return QRect(m_session->frameTopLeft(window), m_session->clientGeometry(window).bottomRight());
+}
+
+QImage EndToEndTest::panelArea(qulonglong window, int panelsHeight) const
+{
+    QProcess grab;
+    grab.setProcessEnvironment(m_session->environment());
+    grab.start(QStringLiteral("import"),
+               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!grab.waitForFinished(WindowTimeoutMs))
+        return {};
+    const QImage screen = QImage::fromData(grab.readAllStandardOutput(), "PNG");
+    const QRect client = m_session->clientGeometry(window);
+    return screen.copy(client.x(), client.bottom() + 1 - panelsHeight, client.width(), panelsHeight)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void EndToEndTest::writeSettings(const QByteArray &text)
@@ -245,13 +329,126 @@ void EndToEndTest::menuClickChangesStyle()
     closeClock(window);
 }
 
+void EndToEndTest::lampsAtDoubleSizeShowTheTime()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(ZENTIQ_LIBFAKETIME)),
+             "libfaketime not found (" ZENTIQ_LIBFAKETIME "); install faketime");
+    constexpr int Percent = 200;
+    const QSize panels = styleClientSize(1, Percent);
+    QCOMPARE(panels, 2 * styleClientSize(1));
+    const QList<DigitLamp> lamps = style1Lamps(Percent);
+    QCOMPARE(lamps.size(), 2 + 4 + 3 + 4 + 3 + 4); // a lamp for each bit of each digit
+
+    writeSettings(QStringLiteral("[Common]\r\nStyle=1\r\nSize=%1\r\n").arg(Percent).toLatin1());
+    const qulonglong window = startClock(FrozenTime);
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), panels.width(), WindowTimeoutMs);
+    const int menuBarHeight = m_session->clientGeometry(window).height() - panels.height();
+    QVERIFY2(menuBarHeight >= 15 && menuBarHeight <= 40, qPrintable(QString::number(menuBarHeight)));
+
+    const QString expected = QString::fromLatin1(FrozenTime.right(8));
+    QImage pixels;
+    QString shown;
+    if (!QTest::qWaitFor(
+            [&] {
+                pixels = panelArea(window, panels.height());
+                return (shown = timeShownBy(pixels, lamps)) == expected;
+            },
+            WindowTimeoutMs)) {
+        const QString picture = QDir::temp().filePath(QStringLiteral("e2e_size%1_panels.png").arg(Percent));
+        pixels.save(picture);
+        QFAIL(qPrintable(QStringLiteral("the lamps read %1, not %2; the panels as shown: %3")
+                             .arg(shown, expected, picture)));
+    }
+    closeClock(window);
+}
+
+void EndToEndTest::ctrlAndTheWheelStepTheSize_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("button"); // X's wheel: 4 turns it up, 5 down
+    QTest::addColumn<int>("to");
+    QTest::newRow("down from 200 %") << 200 << 5 << 150;
+    QTest::newRow("up from 100 %") << 100 << 4 << 125;
+}
+
+void EndToEndTest::ctrlAndTheWheelStepTheSize()
+{
+    QFETCH(int, from);
+    QFETCH(int, button);
+    QFETCH(int, to);
+    writeSettings(QStringLiteral("[Common]\r\nStyle=1\r\nSize=%1\r\n").arg(from).toLatin1());
+    const qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), styleClientSize(1, from).width(),
+                              WindowTimeoutMs);
+    const QRect client = m_session->clientGeometry(window);
+    const int menuBarHeight = client.height() - styleClientSize(1, from).height();
+    QVERIFY2(menuBarHeight >= 15 && menuBarHeight <= 40, qPrintable(QString::number(menuBarHeight)));
+
+    // One notch with Ctrl held and the pointer over the panels.
+    const QPoint panels = client.center() + QPoint(0, menuBarHeight / 2);
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    m_session->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(panels.x()), QString::number(panels.y()),
+                    QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"),
+                    QString::number(button), QStringLiteral("keyup"), QStringLiteral("ctrl")});
+    const QByteArray stored = QStringLiteral("Size=%1\r\n").arg(to).toLatin1();
+    QTRY_VERIFY2_WITH_TIMEOUT(fileText(settingsFile()).contains(stored), fileText(settingsFile()).constData(),
+                              WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).size(),
+                              styleClientSize(1, to) + QSize(0, menuBarHeight), WindowTimeoutMs);
+    closeClock(window);
+    // One notch, one step.
+    QVERIFY2(fileText(settingsFile()).contains(stored), fileText(settingsFile()).constData());
+}
+
+void EndToEndTest::sizeTooLargeForTheScreenShowsTheLargestThatFits()
+{
+    constexpr int Chosen = 300;
+    const auto beyondScreen = [](QSize size) {
+        return size.width() > Screen.width() || size.height() > Screen.height();
+    };
+    QVERIFY(beyondScreen(styleClientSize(StyleAll, Chosen)));
+    writeSettings(QStringLiteral("[Common]\r\nStyle=999\r\nSize=%1\r\n").arg(Chosen).toLatin1());
+    const qulonglong window = startClock();
+    QVERIFY(window);
+
+    // The size whose panels the client holds below a menu bar.
+    const auto shownSize = [&]() -> std::optional<int> {
+        const QSize client = m_session->clientGeometry(window).size();
+        for (const int percent : SizeSteps) {
+            const QSize panels = styleClientSize(StyleAll, percent);
+            const int menuBarHeight = client.height() - panels.height();
+            if (client.width() == panels.width() && menuBarHeight >= 15 && menuBarHeight <= 40)
+                return percent;
+        }
+        return std::nullopt;
+    };
+    std::optional<int> shown;
+    QTRY_VERIFY_WITH_TIMEOUT((shown = shownSize()).has_value(), WindowTimeoutMs);
+    QVERIFY2(*shown >= DesignSize && *shown < Chosen, qPrintable(QString::number(*shown)));
+    const QRect frame = frameOf(window);
+    QVERIFY2(Screen.contains(frame), qPrintable(describe(frame)));
+    // The next size up would not fit, even with the frame's right and bottom edges left out.
+    const int next = largerSize(*shown);
+    QVERIFY2(beyondScreen(frame.size() + styleClientSize(StyleAll, next) - styleClientSize(StyleAll, *shown)),
+             qPrintable(QStringLiteral("shown at %1 %, but %2 % would fit").arg(*shown).arg(next)));
+
+    // The choice stays for a larger screen.
+    closeClock(window);
+    const QByteArray stored = fileText(settingsFile());
+    QVERIFY2(stored.contains(QStringLiteral("Size=%1\r\n").arg(Chosen).toLatin1()), stored.constData());
+}
+
 void EndToEndTest::stayOnTopKeepsWindowAbove()
 {
     // This session has no notification area.
     const auto chooseStayOnTop = [&](qulonglong window) {
-        return m_session->chooseFromContextMenu(
-            window, QStringLiteral("zentiq"), contextMenuKeyboardStops({"mnuContextTrayIcon"}),
-            QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs);
+        return m_session->chooseFromContextMenu(window, QStringLiteral("zentiq"),
+                                                contextMenuKeyboardStops({"mnuContextTrayIcon"}),
+                                                QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs);
     };
 
     qulonglong window = startClock();
@@ -769,5 +966,13 @@ void EndToEndTest::runWithoutADisplayTakesAScreenshot()
              qPrintable(QStringLiteral("%1x%2").arg(image.width()).arg(image.height())));
 }
 
-QTEST_GUILESS_MAIN(EndToEndTest)
+int main(int argc, char *argv[])
+{
+    // The test lays out panels of its own to find their lamps but shows nothing: they are drawn
+    // offscreen, whatever display it runs on. The programs it starts get the session's display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    EndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "e2e_test.moc"
