@@ -54,16 +54,18 @@ QByteArray fileText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// The centre of every lamp of the panels that the style shows, in the coordinates of the area
-// below the menu bar, as the program itself lays them out.
-QList<QPoint> lampCentres(qint32 style)
+// The centre of every lamp of the panels that the style shows at the size, in the coordinates of
+// the area below the menu bar, as the program itself lays them out.
+QList<QPoint> lampCentres(qint32 style, int percent)
 {
     QWidget client;
     std::array<StylePanel *, PanelCount> panels{};
     std::array<QSize, PanelCount> sizes;
     for (const PanelType &type : PanelTypes) {
-        panels[type.number - 1] = type.create(&client);
-        sizes[type.number - 1] = panels[type.number - 1]->size();
+        StylePanel *panel = type.create(&client);
+        panel->setSizePercent(percent);
+        panels[type.number - 1] = panel;
+        sizes[type.number - 1] = panel->size();
     }
     const StyleLayout layout = layoutForStyle(findStyleCommand(StyleCommands, style), sizes);
     QList<QPoint> centres;
@@ -228,16 +230,20 @@ void WineEndToEndTest::showsStoredStyleAndStoresPositionOnClose()
 void WineEndToEndTest::lampsShowTheTimeAsOnLinux_data()
 {
     QTest::addColumn<qint32>("style");
-    QTest::newRow("style 1") << qint32(1);
-    QTest::newRow("all styles") << StyleAll;
+    QTest::addColumn<int>("percent");
+    QTest::newRow("style 1") << qint32(1) << 100;
+    QTest::newRow("all styles") << StyleAll << 100;
+    QTest::newRow("style 1 at 200 %") << qint32(1) << 200;
 }
 
 void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
 {
     QFETCH(qint32, style);
-    const int panelsHeight = styleClientSize(style).height();
-    const QByteArray settings = "[Common]\r\nStyle=" + QByteArray::number(style) + "\r\n";
-    const QList<QPoint> centres = lampCentres(style);
+    QFETCH(int, percent);
+    const int panelsHeight = styleClientSize(style, percent).height();
+    const QByteArray settings =
+        QStringLiteral("[Common]\r\nStyle=%1\r\nSize=%2\r\n").arg(style).arg(percent).toLatin1();
+    const QList<QPoint> centres = lampCentres(style, percent);
     QVERIFY(centres.size() >= 20);
     const auto lampColours = [&](const QImage &pixels) {
         QList<QRgb> colours;
@@ -282,7 +288,7 @@ void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
         windowsPixels = panelArea(windows, panelsHeight);
     while (lampColours(windowsPixels) != linuxLamps && waited.elapsed() < WindowTimeoutMs);
     if (lampColours(windowsPixels) != linuxLamps) {
-        const QString stem = QDir::temp().filePath(QStringLiteral("wine_e2e_%1_").arg(style));
+        const QString stem = QDir::temp().filePath(QStringLiteral("wine_e2e_%1_%2_").arg(style).arg(percent));
         windowsPixels.save(stem + QStringLiteral("windows.png"));
         linuxPixels.save(stem + QStringLiteral("linux.png"));
         QFAIL(qPrintable(
