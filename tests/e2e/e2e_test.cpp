@@ -163,9 +163,6 @@ private:
     std::optional<bool> trayCommandTaken(qulonglong window);
     // The window's frame on the screen: from the frame's outer corner to the client's far one.
     QRect frameOf(qulonglong window) const;
-    // The window's client area below its menu bar as the screen shows it; the panels take the
-    // given height at the bottom of the client.
-    QImage panelArea(qulonglong window, int panelsHeight) const;
     QString settingsFile() const { return m_config->filePath(QStringLiteral("zentiq/INIFILE.INI")); }
     void writeSettings(const QByteArray &text);
 
@@ -232,20 +229,6 @@ void EndToEndTest::closeClock(qulonglong window)
 QRect EndToEndTest::frameOf(qulonglong window) const
 {
     return QRect(m_session->frameTopLeft(window), m_session->clientGeometry(window).bottomRight());
-}
-
-QImage EndToEndTest::panelArea(qulonglong window, int panelsHeight) const
-{
-    QProcess grab;
-    grab.setProcessEnvironment(m_session->environment());
-    grab.start(QStringLiteral("import"),
-               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-    if (!grab.waitForFinished(WindowTimeoutMs))
-        return {};
-    const QImage screen = QImage::fromData(grab.readAllStandardOutput(), "PNG");
-    const QRect client = m_session->clientGeometry(window);
-    return screen.copy(client.x(), client.bottom() + 1 - panelsHeight, client.width(), panelsHeight)
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 void EndToEndTest::writeSettings(const QByteArray &text)
@@ -351,7 +334,7 @@ void EndToEndTest::lampsAtDoubleSizeShowTheTime()
     QString shown;
     if (!QTest::qWaitFor(
             [&] {
-                pixels = panelArea(window, panels.height());
+                pixels = m_session->panelArea(window, panels.height(), WindowTimeoutMs);
                 return (shown = timeShownBy(pixels, lamps)) == expected;
             },
             WindowTimeoutMs)) {

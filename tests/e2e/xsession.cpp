@@ -318,6 +318,20 @@ QList<QRect> XSession::embeddedWindows(qulonglong window) const
     return windows;
 }
 
+QImage XSession::panelArea(qulonglong window, int panelsHeight, int timeoutMs) const
+{
+    QProcess grab;
+    grab.setProcessEnvironment(environment());
+    grab.start(QStringLiteral("import"),
+               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!grab.waitForFinished(timeoutMs))
+        return {};
+    const QImage screen = QImage::fromData(grab.readAllStandardOutput(), "PNG");
+    const QRect client = clientGeometry(window);
+    return screen.copy(client.x(), client.bottom() + 1 - panelsHeight, client.width(), panelsHeight)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 QPoint XSession::frameTopLeft(qulonglong window) const
 {
     // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
-#include <QRect>
-
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 
 // This machine's environment with the program's language and regional settings set to the
@@ -43,6 +43,10 @@ public:
     QRect clientGeometry(qulonglong window) const;
     // The window's outer corner, frame included.
     QPoint frameTopLeft(qulonglong window) const;
+    // The lowest panelsHeight rows of the window's client area, below its menu bar, as the screen
+    // shows them: grabbed from the root window, since Wine draws its windows' content where
+    // grabbing the window alone finds none. A null image when the grab fails within the timeout.
+    QImage panelArea(qulonglong window, int panelsHeight, int timeoutMs) const;
     // How many windows of the class are mapped: a program's windows and its open menus.
     int visibleWindows(const QString &windowClass) const;
     // The window that has the focus, as the window manager says (_NET_ACTIVE_WINDOW); 0 if none.

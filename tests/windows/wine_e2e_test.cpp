@@ -107,8 +107,6 @@ private slots:
 private:
     std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {},
                                     const QList<std::pair<QString, QString>> &variables = {});
-    // The window's client area below its menu bar, whose height is the client's less the panels'.
-    QImage panelArea(qulonglong window, int panelsHeight) const;
     // The client area once it has kept the same place and size for a second.
     QRect settledClient(qulonglong window) const;
     void writeWindowsSettings(const QByteArray &text);
@@ -162,22 +160,6 @@ std::unique_ptr<QProcess> WineEndToEndTest::start(const QStringList &command, co
     program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program->start(command.first(), command.mid(1));
     return program;
-}
-
-QImage WineEndToEndTest::panelArea(qulonglong window, int panelsHeight) const
-{
-    // From the screen: Wine draws its windows' content where grabbing the window alone finds none.
-    QProcess grab;
-    grab.setProcessEnvironment(m_session->environment());
-    grab.start(QStringLiteral("import"),
-               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-    if (!grab.waitForFinished(WindowTimeoutMs))
-        return {};
-    const QImage screen = QImage::fromData(grab.readAllStandardOutput(), "PNG");
-    const QRect client = m_session->clientGeometry(window);
-    const int menuBar = client.height() - panelsHeight;
-    return screen.copy(client.x(), client.y() + menuBar, client.width(), panelsHeight)
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 QRect WineEndToEndTest::settledClient(qulonglong window) const
@@ -268,7 +250,7 @@ void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
     QElapsedTimer waited;
     waited.start();
     for (QList<QRgb> previous; waited.elapsed() < WindowTimeoutMs; previous = linuxLamps) {
-        linuxPixels = panelArea(onLinux, panelsHeight);
+        linuxPixels = m_session->panelArea(onLinux, panelsHeight, WindowTimeoutMs);
         linuxLamps = lampColours(linuxPixels);
         if (linuxLamps == previous && QSet<QRgb>(linuxLamps.begin(), linuxLamps.end()).size() >= 2)
             break;
@@ -285,7 +267,7 @@ void WineEndToEndTest::lampsShowTheTimeAsOnLinux()
     QImage windowsPixels;
     waited.restart();
     do
-        windowsPixels = panelArea(windows, panelsHeight);
+        windowsPixels = m_session->panelArea(windows, panelsHeight, WindowTimeoutMs);
     while (lampColours(windowsPixels) != linuxLamps && waited.elapsed() < WindowTimeoutMs);
     if (lampColours(windowsPixels) != linuxLamps) {
         const QString stem = QDir::temp().filePath(QStringLiteral("wine_e2e_%1_%2_").arg(style).arg(percent));
