@@ -25,12 +25,29 @@ inline constexpr IntegerSetting Style{
 // The frame's outer corner; any place, which the window then brings onto the screens.
 inline constexpr IntegerSetting Top{.section = "Common", .key = "Top", .defaultValue = 1};
 inline constexpr IntegerSetting Left{.section = "Common", .key = "Left", .defaultValue = 1};
+// The monitor the window stood on, as the platform names it ("DP-1"); none: not known.
+inline constexpr TextSetting Screen{"Common", "Screen"};
 // The window stays above ordinary windows.
 inline constexpr FlagSetting StayOnTop{"Common", "StayOnTop"};
 // The clock shows itself in the notification area.
 inline constexpr FlagSetting TrayIcon{"Common", "TrayIcon"};
 // The colour of lit lamps; none: as designed.
 inline constexpr ColourSetting LampColor{"Common", "LampColor"};
+// The window without title bar, border or menu bar: exactly its panels.
+inline constexpr FlagSetting Frameless{"Common", "Frameless"};
+// The window's opacity in percent.
+inline constexpr std::array OpacitySteps{50, 60, 70, 80, 90, 100};
+inline constexpr IntegerSetting Opacity{.section = "Common",
+                                        .key = "Opacity",
+                                        .defaultValue = 100,
+                                        .allowed = OpacitySteps,
+                                        .outOfRange = OutOfRange::Nearest};
+// The window stays below ordinary windows; it and StayOnTop exclude each other.
+inline constexpr FlagSetting StayBelow{"Common", "StayBelow"};
+// Clicks pass through the window to the one below, while the notification icon shows.
+inline constexpr FlagSetting ClickThrough{"Common", "ClickThrough"};
+// The window shows on every workspace.
+inline constexpr FlagSetting AllWorkspaces{"Common", "AllWorkspaces"};
 // The clock's size in percent of its design (layout/clocksize.h).
 inline constexpr IntegerSetting Size{.section = "Common",
                                      .key = "Size",
