@@ -301,10 +301,14 @@ void ClockMenus::createMenus()
     rightBar->addAction(m_about);
     bar->setCornerWidget(rightBar, Qt::TopRightCorner);
 
-    // F10 opens the Style menu, as on other Linux desktops.
+    // F10 opens the Style menu, as on other Linux desktops; without the menu bar, at the window's
+    // corner.
     auto *openStyleMenu = new QShortcut(QKeySequence(Qt::Key_F10), &m_window);
     QObject::connect(openStyleMenu, &QShortcut::activated, &m_window, [this] {
-        m_window.menuBar()->setActiveAction(m_styleMenu->menuAction());
+        if (m_window.menuBar()->isHidden())
+            m_styleMenu->popup(m_window.mapToGlobal(QPoint()));
+        else
+            m_window.menuBar()->setActiveAction(m_styleMenu->menuAction());
         m_styleMenu->setActiveAction(m_styleMenu->actions().constFirst());
     });
 

@@ -30,17 +30,18 @@ DeskCommands::DeskCommands(QWidget &window, WindowPlace &place, ReportError repo
 
 DeskCommands::~DeskCommands() = default;
 
-void DeskCommands::applyStayOnTop(bool on)
+void DeskCommands::applyWindowFlags(Qt::WindowFlags flags, bool on)
 {
-    if (m_window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+    const Qt::WindowFlags wanted = on ? m_window.windowFlags() | flags : m_window.windowFlags() & ~flags;
+    if (wanted == m_window.windowFlags())
         return;
-    // Changing the flag hides the window and makes its native window anew. It comes back with
-    // its frame where it was and its size and style as they are: showing it again is not a
-    // first show, so the style is not laid out again.
+    // Changing a flag hides the window and makes its native window anew. It comes back with its
+    // frame where it was and its size and style as they are: showing it again is not a first
+    // show, so the style is not laid out again.
     const bool shown = m_window.isVisible();
     if (shown)
         m_place.holdFrame();
-    m_window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    m_window.setWindowFlags(wanted);
     if (shown)
         m_window.show();
 }

@@ -13,8 +13,8 @@ class HowToReadWindow;
 class QWidget;
 class WindowPlace;
 
-// The context menu's commands about the window's place on the desk: "Stay on top", "Start with
-// the desktop" and "How to read the clock".
+// The context menu's commands about the window's place on the desk: "Stay on top", "Keep below
+// other windows", "Start with the desktop" and "How to read the clock".
 class DeskCommands
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmDigitaleUhrForm)
@@ -25,7 +25,13 @@ public:
     ~DeskCommands();
 
     // Keeps the window above others, or no longer.
-    void applyStayOnTop(bool on);
+    void applyStayOnTop(bool on) { applyWindowFlag(Qt::WindowStaysOnTopHint, on); }
+    // Keeps the window below others, or no longer.
+    void applyStayBelow(bool on) { applyWindowFlag(Qt::WindowStaysOnBottomHint, on); }
+    // Sets or clears a flag of the window's kind. Changing one makes the native window anew; a
+    // window on screen comes back with its frame where it was, at its size and style.
+    void applyWindowFlags(Qt::WindowFlags flags, bool on);
+    void applyWindowFlag(Qt::WindowType flag, bool on) { applyWindowFlags(flag, on); }
 
     // Adds or removes the desktop's autostart entry for this program; a failure is reported.
     void setStartWithDesktop(bool on);

@@ -24,8 +24,10 @@ StylePanel::StylePanel(QWidget *window, const char *objectName, const char *nota
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, colour);
         setPalette(palette);
-        setAutoFillBackground(true);
     }
+    // A panel in the window's own colour paints it too, where the window between the panels is
+    // left translucent.
+    setAutoFillBackground(true);
 }
 
 void StylePanel::showTime(int hour, int minute, int second)
