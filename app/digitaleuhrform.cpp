@@ -1,20 +1,25 @@
 #include "app/digitaleuhrform.h"
 
 #include "about/about.h"
+#include "app/desktopwindow.h"
 #include "app/menuaccessibility.h"
 #include "app/storedsettings.h"
 #include "layout/screenplacement.h"
 #include "styles/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -47,7 +52,7 @@ bool FormServices::platformKeepsWindowsOnTop()
 
 TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services)
     : m_services(std::move(services)), m_settings([this](const QString &message) { reportError(message); }),
-      m_place(*this, m_services.windowPositionKnown, m_services.availableScreenAreas),
+      m_place(*this, m_services.windowPositionKnown, m_services.screens),
       m_desk(*this, m_place, [this](const QString &message) { reportError(message); })
 {
     setObjectName(QStringLiteral("frmDigitaleUhrForm"));
@@ -59,6 +64,7 @@ TfrmDigitaleUhrForm::TfrmDigitaleUhrForm(FormServices services)
     createControls();
     createMenus();
     createSizeKeys();
+    createCloseKey();
     FormCreate();
     watchScreens();
     m_desk.setHowToReadClosed([this] { updateTickSchedule(); });
@@ -167,22 +173,54 @@ const MenuChoice<qint32> TfrmDigitaleUhrForm::Sizes[] = {
 };
 const std::span<const MenuChoice<qint32>> TfrmDigitaleUhrForm::SizeChoices = Sizes;
 
+const MenuChoice<qint32> TfrmDigitaleUhrForm::Opacities[] = {
+    {"100", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "100%"), 100},
+    {"90", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "90%"), 90},
+    {"80", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "80%"), 80},
+    {"70", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "70%"), 70},
+    {"60", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "60%"), 60},
+    {"50", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "50%"), 50},
+};
+const std::span<const MenuChoice<qint32>> TfrmDigitaleUhrForm::OpacityChoices = Opacities;
+
 const DeskCommand TfrmDigitaleUhrForm::DeskRows[] = {
     MenuSeparator{},
     FlagCommand{"mnuContextStayOnTop", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Stay on top"),
                 StoredSettings::StayOnTop,
                 [](TfrmDigitaleUhrForm &window, bool on) {
-                    // Where the desktop cannot keep a window on top, the stored choice waits for
-                    // one that can.
-                    if (window.m_services.windowCanStayOnTop())
-                        window.m_desk.applyStayOnTop(on);
+                    window.applyLayer(StoredSettings::StayOnTop, Qt::WindowStaysOnTopHint, on);
                 },
                 QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm",
                                   "This desktop does not let a program keep its window on top.")},
+    FlagCommand{"mnuContextStayBelow", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Keep below other windows"),
+                StoredSettings::StayBelow,
+                [](TfrmDigitaleUhrForm &window, bool on) {
+                    window.applyLayer(StoredSettings::StayBelow, Qt::WindowStaysOnBottomHint, on);
+                },
+                QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm",
+                                  "This desktop does not let a program keep its window below others.")},
+    FlagCommand{"mnuContextAllWorkspaces", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "On all workspaces"),
+                StoredSettings::AllWorkspaces,
+                [](TfrmDigitaleUhrForm &window, bool on) { window.applyAllWorkspaces(on); },
+                QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm",
+                                  "This desktop does not let a program show its window on every workspace.")},
+    FlagCommand{"mnuContextFrameless", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Frameless"),
+                StoredSettings::Frameless,
+                [](TfrmDigitaleUhrForm &window, bool on) { window.applyFrameless(on); }},
     FlagCommand{
         "mnuContextTrayIcon", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Show in the notification area"),
         StoredSettings::TrayIcon, [](TfrmDigitaleUhrForm &window, bool on) { window.applyTrayIcon(on); },
         QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "This desktop has no notification area.")},
+    FlagCommand{"mnuContextClickThrough", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Let clicks pass through"),
+                StoredSettings::ClickThrough,
+                [](TfrmDigitaleUhrForm &window, bool on) { window.applyClickThrough(on); },
+                QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm",
+                                  "Only while the clock shows in the notification area, whose menu "
+                                  "turns this off again.")},
+    ChoiceCommand<IntegerSetting>{
+        "mnuContextOpacity", "mnuOpacity", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Opacity"),
+        StoredSettings::Opacity, Opacities,
+        [](TfrmDigitaleUhrForm &window, const qint32 &percent) { window.setWindowOpacity(percent / 100.0); }},
     ChoiceCommand<IntegerSetting>{
         "mnuContextSize", "mnuSize", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Size"), StoredSettings::Size,
         Sizes, [](TfrmDigitaleUhrForm &window, const qint32 &percent) { window.applySize(percent); },
@@ -233,21 +271,132 @@ void TfrmDigitaleUhrForm::createMenus()
                                                                 [this] { mnuAboutClick(); },
                                                                 [this] { quitClock(); }));
     m_menus->setAvailable(StoredSettings::StayOnTop, m_services.windowCanStayOnTop());
+    m_menus->setAvailable(StoredSettings::StayBelow, m_services.windowCanStayOnTop());
+    m_menus->setAvailable(StoredSettings::AllWorkspaces, DesktopWindow::offersAllWorkspaces());
     m_notificationIcon = std::make_unique<NotificationIcon>(
         *this, m_menus->trayMenu(),
         [this](bool available) {
             m_menus->setAvailable(StoredSettings::TrayIcon, available);
+            updateClickThrough();
             scheduleIconMinute(); // an icon that comes while the tick sleeps keeps the time too
         },
         m_services.notificationAreaAvailable);
     m_menus->setAvailable(StoredSettings::TrayIcon, m_notificationIcon->areaAvailable());
+    m_menus->setAvailable(StoredSettings::ClickThrough, false);
 }
 
 void TfrmDigitaleUhrForm::applyTrayIcon(bool on)
 {
     // Without a notification area the choice waits for one.
     m_notificationIcon->setWanted(on);
+    updateClickThrough();
     scheduleIconMinute();
+}
+
+void TfrmDigitaleUhrForm::applyLayer(const FlagSetting &setting, Qt::WindowType flag, bool on)
+{
+    // Where the desktop cannot keep a window above or below others, the stored choice waits for
+    // one that can.
+    if (!m_services.windowCanStayOnTop())
+        return;
+    // Above others or below them, never both: choosing one clears the other; of two read at
+    // start, the one above in the menu stays.
+    const bool above = flag == Qt::WindowStaysOnTopHint;
+    const FlagSetting &other = above ? StoredSettings::StayBelow : StoredSettings::StayOnTop;
+    if (on && windowFlags().testFlag(above ? Qt::WindowStaysOnBottomHint : Qt::WindowStaysOnTopHint)) {
+        if (LayoutPending) {
+            m_menus->show(setting, false);
+            return;
+        }
+        m_menus->choose(other, false);
+    }
+    m_desk.applyWindowFlag(flag, on);
+}
+
+void TfrmDigitaleUhrForm::applyAllWorkspaces(bool on)
+{
+    m_allWorkspaces = on;
+    DesktopWindow::setOnAllWorkspaces(*this, on);
+}
+
+void TfrmDigitaleUhrForm::applyClickThrough(bool on)
+{
+    m_clickThrough = on;
+    updateClickThrough();
+}
+
+void TfrmDigitaleUhrForm::updateClickThrough()
+{
+    // The icon's menu is the way back to a window that takes no clicks, so clicks pass through
+    // only while it shows; the choice stays stored for the next time it does.
+    const bool iconShown = m_notificationIcon->isShown();
+    m_menus->setAvailable(StoredSettings::ClickThrough, iconShown);
+    m_desk.applyWindowFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus,
+                            m_clickThrough && iconShown);
+}
+
+void TfrmDigitaleUhrForm::applyFrameless(bool on)
+{
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) == on)
+        return;
+    // The panels stay where they are on the screen: the window's client area moves by the menu
+    // bar that comes or goes, and the window manager's frame is drawn around it.
+    const bool shown = isVisible();
+    const QPoint panels = centralWidget()->mapToGlobal(QPoint());
+    const QSize client = clientSize();
+    setWindowFlag(Qt::FramelessWindowHint, on);
+    menuBar()->setHidden(on);
+    // Between the panels of "View all styles" the desktop shows through, where a compositor
+    // blends the window with it; the attribute takes effect as the native window is made.
+    setAttribute(Qt::WA_TranslucentBackground, on && DesktopWindow::composites());
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+    const QSize window(client.width(), client.height() + menuBarHeight());
+    if (m_animation.isRunning())
+        m_windowSize = window;
+    if (shown) {
+        setGeometry(QRect(panels - QPoint(0, menuBarHeight()), window));
+        show();
+    } else {
+        resize(window);
+    }
+}
+
+bool TfrmDigitaleUhrForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // While frameless: pressing anywhere in the window and dragging past the drag distance moves
+    // it, by the window system's own move; a press that goes no further stays a click.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QMainWindow::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress) {
+        m_dragStart = mouse->button() == Qt::LeftButton ? std::optional(at) : std::nullopt;
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease || !m_dragStart || !(mouse->buttons() & Qt::LeftButton)) {
+        m_dragStart.reset();
+        return false;
+    }
+    if ((at - *m_dragStart).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    m_dragStart.reset();
+    // The lamp pressed is let go: the window system takes the pointer until the move ends.
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setDown(false);
+    windowHandle()->startSystemMove();
+    return true;
+}
+
+int TfrmDigitaleUhrForm::menuBarHeight() const
+{
+    return menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
 }
 
 void TfrmDigitaleUhrForm::applyLampColour(const QColor &colour)
@@ -317,6 +466,16 @@ void TfrmDigitaleUhrForm::createSizeKeys()
     }
 }
 
+void TfrmDigitaleUhrForm::createCloseKey()
+{
+    // A frameless window has no close button, and not every window system closes it on Alt+F4.
+    auto *close = new QAction(this);
+    close->setObjectName(QStringLiteral("actClose"));
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+}
+
 void TfrmDigitaleUhrForm::stepSize(bool larger)
 {
     // From the size the window shows, or is moving to.
@@ -330,7 +489,7 @@ void TfrmDigitaleUhrForm::stepSize(bool larger)
 bool TfrmDigitaleUhrForm::sizeFits(qint32 style, int percent) const
 {
     const QSize client = styleClientSize(style, percent);
-    return !client.isValid() || m_place.fitsOnScreen(client + QSize(0, menuBar()->sizeHint().height()));
+    return !client.isValid() || m_place.fitsOnScreen(client + QSize(0, menuBarHeight()));
 }
 
 int TfrmDigitaleUhrForm::sizeToShow() const
@@ -353,9 +512,9 @@ void TfrmDigitaleUhrForm::FormCreate()
     LayoutPending = true;
     const StoredValues stored = m_settings.read();
     CurrentStyle = stored[StoredSettings::Style];
-    const QPoint position(stored[StoredSettings::Left], stored[StoredSettings::Top]);
-    m_storedPlace = position;
-    m_place.restore(position);
+    const FramePlace place = WindowSettings::placeIn(stored);
+    m_storedPlace = place.corner;
+    m_place.restore(place);
     resize(10, 10);
     for (StylePanel *panel : m_panels)
         panel->clearPlaceholders();
@@ -373,18 +532,18 @@ void TfrmDigitaleUhrForm::FormShow()
 void TfrmDigitaleUhrForm::FormClose()
 {
     timStorePlace->stop();
-    if (const std::optional<QPoint> corner = m_place.placeToStore()) {
-        m_settings.writePosition(*corner);
-        m_storedPlace = corner;
+    if (const std::optional<FramePlace> place = m_place.placeToStore()) {
+        m_settings.writePlace(*place);
+        m_storedPlace = place->corner;
     }
 }
 
 void TfrmDigitaleUhrForm::storePlace()
 {
-    const std::optional<QPoint> corner = m_place.placeToStore();
-    if (corner && corner != m_storedPlace) {
-        m_settings.writePosition(*corner);
-        m_storedPlace = corner;
+    const std::optional<FramePlace> place = m_place.placeToStore();
+    if (place && place->corner != m_storedPlace) {
+        m_settings.writePlace(*place);
+        m_storedPlace = place->corner;
     }
 }
 
@@ -410,6 +569,9 @@ void TfrmDigitaleUhrForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     FormShow();
     m_place.placeFrame();
+    // Each native window is mapped on the current workspace unless told otherwise.
+    if (m_allWorkspaces)
+        DesktopWindow::setOnAllWorkspaces(*this, true);
     updateTickSchedule();
 }
 
@@ -472,7 +634,7 @@ QSize TfrmDigitaleUhrForm::clientSize() const
     // Derived from the window size rather than read from the central widget, whose geometry
     // follows only when the layout next runs.
     const QSize window = m_animation.isRunning() ? m_windowSize : size();
-    return {window.width(), std::max(0, window.height() - menuBar()->sizeHint().height())};
+    return {window.width(), std::max(0, window.height() - menuBarHeight())};
 }
 
 // --- The clock tick ---

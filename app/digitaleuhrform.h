@@ -64,8 +64,8 @@ struct FormServices
     std::function<bool()> windowCanStayOnTop = platformKeepsWindowsOnTop;
     // Whether the desktop has a notification area now.
     std::function<bool()> notificationAreaAvailable = NotificationIcon::platformHasNotificationArea;
-    // Each screen's area that windows may take.
-    std::function<QList<QRect>()> availableScreenAreas = WindowPlace::platformAvailableAreas;
+    // Each screen: its name, geometry, area that windows may take and whether it is the primary one.
+    std::function<QList<ScreenInfo>()> screens = WindowPlace::platformScreens;
 
     static void showErrorMessage(QWidget *window, const QString &message);
     static bool platformKnowsWindowPosition();
@@ -104,6 +104,8 @@ public:
     static const std::span<const MenuChoice<QColor>> LampColourChoices;
     // The choices of "Size", each item named "mnuSize" + the percentage.
     static const std::span<const MenuChoice<qint32>> SizeChoices;
+    // The choices of "Opacity", each item named "mnuOpacity" + the percentage.
+    static const std::span<const MenuChoice<qint32>> OpacityChoices;
 
     // The size the panels are drawn at: the one chosen, or the largest that lets the style fit
     // on the screen.
@@ -128,6 +130,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -145,8 +148,18 @@ private:
     void applyLampColour(const QColor &colour);
     void chooseCustomLampColour();
     void applyTrayIcon(bool on);
+    // "Stay on top" and "Keep below other windows": the flag of the one the setting is for.
+    void applyLayer(const FlagSetting &setting, Qt::WindowType flag, bool on);
+    void applyAllWorkspaces(bool on);
+    void applyClickThrough(bool on);
+    // Clicks pass through while chosen and while the notification icon shows.
+    void updateClickThrough();
+    void applyFrameless(bool on);
+    // Hidden while frameless.
+    int menuBarHeight() const;
     void applySize(int percent);
     void createSizeKeys();
+    void createCloseKey();
     // One step larger (up) or smaller, chosen as from the menu; never larger than fits.
     void stepSize(bool larger);
     // Whether the window would fit on its screen with the style at the size.
@@ -171,6 +184,7 @@ private:
     static const DeskCommand DeskRows[];
     static const MenuChoice<QColor> LampColours[];
     static const MenuChoice<qint32> Sizes[];
+    static const MenuChoice<qint32> Opacities[];
 
     FormServices m_services;
     WindowSettings m_settings;
@@ -194,6 +208,9 @@ private:
     int m_chosenSize = DesignSize;       // as stored
     int m_shownSize = DesignSize;        // as drawn
     int m_wheelAngle = 0;                // of a Ctrl+wheel turn not yet a whole step
+    bool m_allWorkspaces = false;        // as chosen
+    bool m_clickThrough = false;         // as chosen; applied while the icon shows
+    std::optional<QPoint> m_dragStart;   // of a press that may become a move, while frameless
     std::optional<QPoint> m_storedPlace; // as last read or written
     // The size as this program last set it while the window moves; see startMovement.
     QSize m_windowSize;

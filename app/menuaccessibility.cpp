@@ -44,6 +44,11 @@ public:
                 .replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
         case QAccessible::Accelerator:
             return m_action->shortcut().toString(QKeySequence::NativeText);
+        case QAccessible::Description:
+            // A disabled command's tooltip says why it is not offered.
+            return !m_action->isEnabled() && m_action->toolTip() != QString(m_action->text()).remove(u'&')
+                       ? m_action->toolTip()
+                       : QString();
         default:
             return QString();
         }

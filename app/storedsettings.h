@@ -7,6 +7,7 @@
 // by its declaration alone.
 
 #include "app/settings/storedsetting.h"
+#include "layout/screenplacement.h"
 #include "styles/notations.h"
 
 #include <array>
@@ -27,6 +28,29 @@ inline constexpr IntegerSetting Top{.section = "Common", .key = "Top", .defaultV
 inline constexpr IntegerSetting Left{.section = "Common", .key = "Left", .defaultValue = 1};
 // The monitor the window stood on, as the platform names it ("DP-1"); none: not known.
 inline constexpr TextSetting Screen{"Common", "Screen"};
+// That monitor's geometry when the place was stored (FramePlace, layout/screenplacement.h), which
+// brings the window back to it wherever it lies then; a width or height that is missing or below
+// 1: not known.
+inline constexpr IntegerSetting ScreenLeft{.section = "Common",
+                                           .key = "ScreenLeft",
+                                           .defaultValue = 0,
+                                           .minimum = -FarthestCoordinate,
+                                           .maximum = FarthestCoordinate};
+inline constexpr IntegerSetting ScreenTop{.section = "Common",
+                                          .key = "ScreenTop",
+                                          .defaultValue = 0,
+                                          .minimum = -FarthestCoordinate,
+                                          .maximum = FarthestCoordinate};
+inline constexpr IntegerSetting ScreenWidth{.section = "Common",
+                                            .key = "ScreenWidth",
+                                            .defaultValue = 0,
+                                            .minimum = 1,
+                                            .maximum = FarthestCoordinate};
+inline constexpr IntegerSetting ScreenHeight{.section = "Common",
+                                             .key = "ScreenHeight",
+                                             .defaultValue = 0,
+                                             .minimum = 1,
+                                             .maximum = FarthestCoordinate};
 // The window stays above ordinary windows.
 inline constexpr FlagSetting StayOnTop{"Common", "StayOnTop"};
 // The clock shows itself in the notification area.

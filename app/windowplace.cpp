@@ -1,7 +1,5 @@
 #include "app/windowplace.h"
 
-#include "layout/screenplacement.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -9,30 +7,32 @@
 #include <QWindow>
 
 WindowPlace::WindowPlace(QWidget &window, std::function<bool()> positionKnown,
-                         std::function<QList<QRect>()> availableAreas)
-    : m_window(window), m_positionKnown(std::move(positionKnown)), m_availableAreas(std::move(availableAreas))
+                         std::function<QList<ScreenInfo>()> screens)
+    : m_window(window), m_positionKnown(std::move(positionKnown)), m_screens(std::move(screens))
 {
 }
 
-QList<QRect> WindowPlace::platformAvailableAreas()
+QList<ScreenInfo> WindowPlace::platformScreens()
 {
-    QList<QRect> areas;
+    QList<ScreenInfo> screens;
+    const QScreen *primary = QGuiApplication::primaryScreen();
     for (const QScreen *screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    return areas;
+        screens.append({screen->name(), screen->geometry(), screen->availableGeometry(), screen == primary});
+    return screens;
 }
 
-void WindowPlace::restore(QPoint frameCorner)
+void WindowPlace::restore(const FramePlace &place)
 {
-    m_frameCorner = frameCorner;
+    m_rest = place;
+    m_frameCorner = place.corner;
     m_framePlacementPending = true;
-    m_window.move(frameCorner);
+    m_window.move(place.corner);
 }
 
 void WindowPlace::keepOnScreens()
 {
     if (m_window.isVisible() && !m_framePlacementPending) {
-        const QPoint corner = keptOnScreens(m_window.pos());
+        const QPoint corner = placeOnScreens(m_window.pos());
         if (corner != m_window.pos())
             m_window.move(corner);
         return;
@@ -41,7 +41,7 @@ void WindowPlace::keepOnScreens()
     // given as the frame's: a size set while hidden would otherwise put the client area there.
     if (!m_framePlacementPending)
         holdFrame();
-    m_frameCorner = keptOnScreens(m_frameCorner);
+    m_frameCorner = placeOnScreens(m_frameCorner);
     if (!m_window.testAttribute(Qt::WA_WState_Created))
         m_window.move(m_frameCorner);
 }
@@ -60,22 +60,25 @@ void WindowPlace::holdFrame()
     m_framePlacementPending = true;
 }
 
-std::optional<QPoint> WindowPlace::placeToStore() const
+std::optional<FramePlace> WindowPlace::placeToStore()
 {
     if (!m_positionKnown())
         return std::nullopt;
-    return keptOnScreens(m_framePlacementPending ? m_frameCorner : m_window.pos());
+    const QList<ScreenInfo> screens = m_screens();
+    const QPoint corner = placedOn(m_framePlacementPending ? m_frameCorner : m_window.pos(), screens);
+    m_rest = framePlaceOn(frameAt(corner), screens);
+    return m_rest;
 }
 
 QPoint WindowPlace::besideWindow(const QSize &size) const
 {
-    return placeBeside(m_window.frameGeometry(), size, m_availableAreas());
+    return placeBeside(m_window.frameGeometry(), size, availableAreas(m_screens()));
 }
 
 bool WindowPlace::fitsOnScreen(const QSize &windowSize) const
 {
     const QRect frame = frameAt(m_framePlacementPending ? m_frameCorner : m_window.pos());
-    return fitsOnScreenOf(frame, windowSize.grownBy(frameMargins()), m_availableAreas());
+    return fitsOnScreenOf(frame, windowSize.grownBy(frameMargins()), availableAreas(m_screens()));
 }
 
 QRect WindowPlace::frameAt(QPoint corner) const
@@ -85,6 +88,8 @@ QRect WindowPlace::frameAt(QPoint corner) const
 
 QMargins WindowPlace::frameMargins() const
 {
+    if (m_window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
     if (const QWindow *native = m_window.windowHandle(); native && !native->frameMargins().isNull())
         m_frameMargins = native->frameMargins();
     if (!m_frameMargins.isNull())
@@ -94,9 +99,22 @@ QMargins WindowPlace::frameMargins() const
     return QMargins(Border, titleBarHeight(), Border, Border);
 }
 
-QPoint WindowPlace::keptOnScreens(QPoint corner) const
+QPoint WindowPlace::placedOn(QPoint corner, const QList<ScreenInfo> &screens) const
 {
-    return framePositionOnScreens(frameAt(corner), titleBarHeight(), m_availableAreas());
+    const QRect frame = frameAt(corner);
+    // The frame follows its monitor from where it rested, whatever moved it since: as the screens
+    // change, the window system may already have moved it off the monitor that went.
+    if (!monitorInPlace(m_rest, screens))
+        return framePositionForPlace(m_rest, frame.size(), titleBarHeight(), screens);
+    return framePositionOnScreens(frame, titleBarHeight(), availableAreas(screens));
+}
+
+QPoint WindowPlace::placeOnScreens(QPoint corner)
+{
+    const QList<ScreenInfo> screens = m_screens();
+    const QPoint placed = placedOn(corner, screens);
+    m_rest = framePlaceOn(frameAt(placed), screens);
+    return placed;
 }
 
 int WindowPlace::titleBarHeight() const

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/settings/settingsfile.h"
+#include "layout/screenplacement.h"
 
 #include <QCoreApplication>
-#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -44,7 +44,9 @@ public:
         runSettingsStep([&] { IniFile(settingsPath()).write(setting, value); }, choiceNotRemembered());
     }
     void writeStyle(qint32 style);
-    void writePosition(QPoint frameCorner);
+    // The window's place, in one rewrite.
+    void writePlace(const FramePlace &place);
+    static FramePlace placeIn(const StoredValues &stored);
 
     // Runs one use of the settings file; an error ends that use and, the first time in the run,
     // is reported with the consequence. True when the use went through.

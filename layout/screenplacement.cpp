@@ -1,6 +1,7 @@
 #include "layout/screenplacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -65,7 +66,87 @@ QPoint moveInto(const QRect &frame, const QRect &area)
             placeWithin(frame.top(), frame.height(), area.top(), area.height())};
 }
 
+int coordinate(qint64 value)
+{
+    return int(std::clamp<qint64>(value, -FarthestCoordinate, FarthestCoordinate));
+}
+
+// An offset into an area of one length, carried over to one of another.
+qint64 scaled(qint64 offset, int from, int to)
+{
+    return std::llround(double(offset) * to / from);
+}
+
+const ScreenInfo *namedScreen(const QString &name, const QList<ScreenInfo> &screens)
+{
+    const auto named = std::find_if(screens.begin(), screens.end(),
+                                    [&](const ScreenInfo &screen) { return screen.name == name; });
+    return named != screens.end() ? &*named : nullptr;
+}
+
+// The primary screen, else the first; there must be one.
+const ScreenInfo &primaryScreen(const QList<ScreenInfo> &screens)
+{
+    const auto primary =
+        std::find_if(screens.begin(), screens.end(), [](const ScreenInfo &screen) { return screen.primary; });
+    return primary != screens.end() ? *primary : screens.constFirst();
+}
+
 } // namespace
+
+QList<QRect> availableAreas(const QList<ScreenInfo> &screens)
+{
+    QList<QRect> areas;
+    for (const ScreenInfo &screen : screens)
+        areas << screen.available;
+    return areas;
+}
+
+FramePlace framePlaceOn(const QRect &frame, const QList<ScreenInfo> &screens)
+{
+    QList<QRect> geometries;
+    for (const ScreenInfo &screen : screens)
+        geometries << screen.geometry;
+    const QRect *covered = closestArea(frame, geometries, anyArea);
+    if (!covered)
+        return {frame.topLeft(), {}, {}};
+    const ScreenInfo &screen = screens.at(covered - geometries.constData());
+    if (screen.name.isEmpty())
+        return {frame.topLeft(), {}, {}};
+    return {frame.topLeft(), screen.name, screen.geometry};
+}
+
+bool monitorInPlace(const FramePlace &place, const QList<ScreenInfo> &screens)
+{
+    if (place.screen.isEmpty() || !place.screenGeometry.isValid())
+        return true;
+    const ScreenInfo *named = namedScreen(place.screen, screens);
+    return named && named->geometry == place.screenGeometry;
+}
+
+QPoint framePositionForPlace(const FramePlace &place, const QSize &frameSize, int titleBarHeight,
+                             const QList<ScreenInfo> &screens)
+{
+    QPoint corner = place.corner;
+    const ScreenInfo *home = nullptr;
+    if (!place.screen.isEmpty() && place.screenGeometry.isValid() && !screens.isEmpty()) {
+        const QRect &then = place.screenGeometry;
+        const qint64 dx = qint64(place.corner.x()) - then.left();
+        const qint64 dy = qint64(place.corner.y()) - then.top();
+        if ((home = namedScreen(place.screen, screens))) {
+            corner = {coordinate(home->geometry.left() + dx), coordinate(home->geometry.top() + dy)};
+        } else {
+            home = &primaryScreen(screens);
+            const QRect &now = home->geometry;
+            corner = {coordinate(now.left() + scaled(dx, then.width(), now.width())),
+                      coordinate(now.top() + scaled(dy, then.height(), now.height()))};
+        }
+    }
+    const QRect frame(corner, frameSize);
+    if (home && fitsOn(frame, home->available))
+        return moveInto(frame, home->available);
+    return framePositionOnScreens(frame, titleBarHeight, availableAreas(screens));
+}
 
 QPoint framePositionOnScreens(const QRect &frame, int titleBarHeight, const QList<QRect> &availableAreas)
 {

@@ -607,6 +607,58 @@ Optionen wie -platform und -style werden an Qt weitergegeben.</numerusform>
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>In dieser Größe passt das Fenster nicht auf den Bildschirm.</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90&#xa0;%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80&#xa0;%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70&#xa0;%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60&#xa0;%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>Hinter anderen Fenstern halten</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>Dieser Desktop erlaubt keinem Programm, sein Fenster hinter anderen zu halten.</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>Auf allen Arbeitsflächen</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>Dieser Desktop erlaubt keinem Programm, sein Fenster auf allen Arbeitsflächen zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>Ohne Rahmen</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Klicks durchlassen</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>Nur während die Uhr im Infobereich angezeigt wird; dessen Menü schaltet es wieder aus.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

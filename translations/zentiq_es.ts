@@ -607,6 +607,58 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>Con este tamaño, la ventana no cabría en la pantalla.</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90&#xa0;%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80&#xa0;%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70&#xa0;%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60&#xa0;%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>Siempre detrás de las demás ventanas</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>Este entorno de escritorio no permite que un programa mantenga su ventana detrás de las demás.</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>En todos los espacios de trabajo</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>Este entorno de escritorio no permite que un programa muestre su ventana en todos los espacios de trabajo.</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>Sin marco</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Dejar pasar los clics</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>Solo mientras el reloj se muestra en el área de notificación, cuyo menú permite desactivarlo.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

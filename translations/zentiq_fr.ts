@@ -607,6 +607,58 @@ propres à Qt, telles que -platform et -style, sont transmises à Qt.</numerusfo
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>À cette taille, la fenêtre ne tiendrait pas sur cet écran.</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90&#xa0;%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80&#xa0;%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70&#xa0;%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60&#xa0;%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>Toujours à l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>Cet environnement de bureau ne permet pas à un programme de garder sa fenêtre à l&apos;arrière-plan.</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>Sur tous les espaces de travail</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>Cet environnement de bureau ne permet pas à un programme d&apos;afficher sa fenêtre sur tous les espaces de travail.</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>Sans cadre</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Laisser passer les clics</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>Seulement quand l&apos;horloge s&apos;affiche dans la zone de notification, dont le menu permet de le désactiver.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -607,6 +607,58 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</numerusform>
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>A questa dimensione la finestra non entrerebbe nello schermo.</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>Sempre sotto le altre finestre</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>Questo ambiente desktop non consente a un programma di mantenere la propria finestra sotto le altre.</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>Su tutte le aree di lavoro</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>Questo ambiente desktop non consente a un programma di mostrare la propria finestra su tutte le aree di lavoro.</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>Senza cornice</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Lascia passare i clic</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>Solo mentre l&apos;orologio è mostrato nell&apos;area di notifica, dal cui menu si può disattivare.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -603,6 +603,58 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>このサイズではウィンドウが画面に収まりません。</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>常に最背面に表示</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>このデスクトップでは、ウィンドウを常に最背面に表示できません。</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>すべてのワークスペースに表示</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>このデスクトップでは、ウィンドウをすべてのワークスペースに表示できません。</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>枠なし</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>クリックを透過</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>時計が通知領域に表示されている間だけ使えます。通知領域のメニューから解除できます。</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -607,6 +607,58 @@ van Qt, zoals -platform en -style, worden aan Qt doorgegeven.</numerusform>
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>Op dit formaat past het venster niet op het scherm.</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>Altijd achter andere vensters</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>Deze bureaubladomgeving laat niet toe dat een programma zijn venster achter andere vensters houdt.</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>Op alle werkbladen</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>Deze bureaubladomgeving laat niet toe dat een programma zijn venster op alle werkbladen toont.</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>Zonder rand</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Klikken doorlaten</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>Alleen zolang de klok in het systeemvak staat; via het menu daar zet u dit weer uit.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Dekking</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -611,6 +611,58 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>W tym rozmiarze okno nie zmieściłoby się na ekranie.</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>Zawsze pod innymi oknami</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>To środowisko pulpitu nie pozwala programom utrzymywać okna pod innymi oknami.</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>Na wszystkich obszarach roboczych</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>To środowisko pulpitu nie pozwala programom pokazywać okna na wszystkich obszarach roboczych.</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>Bez ramki</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Przepuszczaj kliknięcia</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>Tylko gdy zegar jest pokazywany w obszarze powiadomień, którego menu pozwala to wyłączyć.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Nieprzezroczystość</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -607,6 +607,58 @@ como -platform e -style, são repassadas ao Qt.</numerusform>
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>Neste tamanho, a janela não caberia na tela.</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>Sempre atrás das outras janelas</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>Este ambiente gráfico não permite que um programa mantenha a sua janela atrás das outras.</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>Em todos os espaços de trabalho</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>Este ambiente gráfico não permite que um programa mostre a sua janela em todos os espaços de trabalho.</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>Sem moldura</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Deixar os cliques passarem</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>Só enquanto o relógio aparece na área de notificação, cujo menu permite desativar isto.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -611,6 +611,58 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>При таком размере окно не поместится на экране.</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90&#xa0;%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80&#xa0;%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70&#xa0;%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60&#xa0;%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>Под всеми окнами</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>Эта рабочая среда не позволяет программе держать своё окно под остальными.</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>На всех рабочих столах</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>Эта рабочая среда не позволяет программе показывать своё окно на всех рабочих столах.</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>Без рамки</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Пропускать щелчки</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>Только пока часы показаны в области уведомлений: их меню там позволяет это отключить.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

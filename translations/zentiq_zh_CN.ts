@@ -603,6 +603,58 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</numerusform>
         <extracomment>The tooltip of a size that the menu offers disabled.</extracomment>
         <translation>按此大小，窗口在屏幕上放不下。</translation>
     </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>Keep below other windows</source>
+        <translation>总在最后</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window below others.</source>
+        <translation>当前桌面环境不允许程序让窗口总在最后。</translation>
+    </message>
+    <message>
+        <source>On all workspaces</source>
+        <translation>在所有工作区显示</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program show its window on every workspace.</source>
+        <translation>当前桌面环境不允许程序让窗口在所有工作区显示。</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <translation>无边框</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>点击穿透</translation>
+    </message>
+    <message>
+        <source>Only while the clock shows in the notification area, whose menu turns this off again.</source>
+        <translation>仅在时钟显示于通知区域时可用，可通过那里的菜单关闭。</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -216,19 +216,27 @@ void MenusTest::contextMenuChoosesAStyle()
 
 void MenusTest::arrowKeysStopWhereTheTableSays_data()
 {
+    QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<bool>("notificationArea");
     QTest::addColumn<QStringList>("unavailable");
-    QTest::newRow("every command") << true << QStringList();
-    QTest::newRow("no notification area") << false << QStringList{"mnuContextTrayIcon"};
+    // The offscreen platform has no workspaces to choose.
+    QTest::newRow("the icon shown") << QByteArray("[Common]\r\nTrayIcon=1\r\n") << true
+                                    << QStringList{"mnuContextAllWorkspaces"};
+    QTest::newRow("no icon: clicks never pass through")
+        << QByteArray() << true << QStringList{"mnuContextAllWorkspaces", "mnuContextClickThrough"};
+    QTest::newRow("no notification area")
+        << QByteArray("[Common]\r\nTrayIcon=1\r\n") << false
+        << QStringList{"mnuContextAllWorkspaces", "mnuContextTrayIcon", "mnuContextClickThrough"};
 }
 
 void MenusTest::arrowKeysStopWhereTheTableSays()
 {
     // The end-to-end tests reach an item by the Up presses that its place in
     // contextMenuKeyboardStops gives; this holds that list to the menu the window builds.
+    QFETCH(QByteArray, settings);
     QFETCH(bool, notificationArea);
     QFETCH(QStringList, unavailable);
-    ClockWindowFixture fixture(QByteArray(), notificationArea);
+    ClockWindowFixture fixture(settings, notificationArea);
     auto &window = fixture.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -106,13 +106,18 @@ ClockWindowFixture::ClockWindowFixture(const QByteArray &settingsText, bool noti
     services.clock = &m_clock;
     services.reportError = [this](QWidget *, const QString &message) { m_errors << message; };
     services.notificationAreaAvailable = [this] { return m_notificationArea; };
-    services.availableScreenAreas = [this] {
-        return m_screenAreas.isEmpty() ? WindowPlace::platformAvailableAreas() : m_screenAreas;
-    };
+    services.screens = [this] { return m_screens.isEmpty() ? WindowPlace::platformScreens() : m_screens; };
     m_window = std::make_unique<TfrmDigitaleUhrForm>(services);
 }
 
 ClockWindowFixture::~ClockWindowFixture() = default;
+
+void ClockWindowFixture::setScreenAreas(const QList<QRect> &areas)
+{
+    m_screens.clear();
+    for (const QRect &area : areas)
+        m_screens.append({QString::number(m_screens.size() + 1), area, area, m_screens.isEmpty()});
+}
 
 QSize allStylesClientSize(const QWidget &window)
 {

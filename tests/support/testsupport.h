@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/screenplacement.h"
 #include "styles/clock/clock.h"
 #include "styles/lamp.h"
 
@@ -115,15 +116,18 @@ public:
     void tickAt(int hour, int minute, int second);
     // Whether the desktop has a notification area, as the window asks.
     void setNotificationArea(bool available) { m_notificationArea = available; }
-    // The screens' available areas as the window sees them; empty: the platform's.
-    void setScreenAreas(const QList<QRect> &areas) { m_screenAreas = areas; }
+    // The screens as the window sees them; empty: the platform's.
+    void setScreens(const QList<ScreenInfo> &screens) { m_screens = screens; }
+    // The same from the areas alone, each the whole of its screen, named "1", "2" and on by its
+    // place in the list; the first is the primary one.
+    void setScreenAreas(const QList<QRect> &areas);
 
 private:
     TemporaryConfigHome m_config;
     ManualClock m_clock;
     QStringList m_errors;
     bool m_notificationArea = true;
-    QList<QRect> m_screenAreas;
+    QList<ScreenInfo> m_screens;
     std::unique_ptr<TfrmDigitaleUhrForm> m_window;
 };
 
