@@ -109,7 +109,7 @@ void WindowPartsTest::failingFileIsReportedOnce()
              qPrintable(reported.constFirst()));
 
     settings.writeStyle(3);
-    settings.writePosition(QPoint(5, 5));
+    settings.writePlace({QPoint(5, 5), {}, {}});
     settings.write(StoredSettings::StayOnTop, true);
     QVERIFY(!settings.runSettingsStep([] { IniFile(settingsPath()).write(StoredSettings::Style, 1); },
                                       QString()));
@@ -120,7 +120,7 @@ void WindowPartsTest::placeOffEveryScreenGivesWay()
 {
     QWidget window;
     WindowPlace place(window, [] { return true; });
-    place.restore(QPoint(100000, 100000));
+    place.restore({QPoint(100000, 100000), {}, {}});
     window.resize(200, 100);
     place.keepOnScreens();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -128,7 +128,7 @@ void WindowPartsTest::placeOffEveryScreenGivesWay()
              qPrintable(QStringLiteral("at %1,%2").arg(window.x()).arg(window.y())));
 
     // A place on the screen is kept as it is.
-    place.restore(QPoint(40, 30));
+    place.restore({QPoint(40, 30), {}, {}});
     place.keepOnScreens();
     QCOMPARE(window.pos(), QPoint(40, 30));
 }
@@ -138,10 +138,12 @@ void WindowPartsTest::placeIsStoredWhereThePlatformTellsIt()
     QWidget window;
     bool known = true;
     WindowPlace place(window, [&] { return known; });
-    place.restore(QPoint(70, 80));
-    QCOMPARE(place.placeToStore(), std::optional<QPoint>(QPoint(70, 80)));
+    place.restore({QPoint(70, 80), {}, {}});
+    const std::optional<FramePlace> stored = place.placeToStore();
+    QVERIFY(stored);
+    QCOMPARE(stored->corner, QPoint(70, 80));
     known = false;
-    QCOMPARE(place.placeToStore(), std::nullopt);
+    QVERIFY(!place.placeToStore());
 }
 
 void WindowPartsTest::menuBarAndIconCommandsReachTheirHandlers()

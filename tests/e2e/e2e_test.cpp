@@ -31,6 +31,9 @@ namespace {
 const QString Caption = QStringLiteral("The time in binary notation ...");
 constexpr int WindowTimeoutMs = 20000;
 const QRect Screen(0, 0, 1280, 1024); // the session's one screen
+// That screen's one monitor, as the place is stored with it after Top and Left.
+const QByteArray SessionMonitor =
+    "Screen=screen\r\nScreenLeft=0\r\nScreenTop=0\r\nScreenWidth=1280\r\nScreenHeight=1024\r\n";
 // A time without "@" stands still: local time, as the clock shows it.
 const QByteArray FrozenTime = "2026-12-15 12:34:56";
 
@@ -136,6 +139,8 @@ private slots:
     void styleChangedWhileHiddenComesBackOnScreen();
     void placeIsKeptWithoutAClose_data();
     void placeIsKeptWithoutAClose();
+    void placeFollowsItsMonitor_data();
+    void placeFollowsItsMonitor();
     void readOnlySettingsStillShowTheClock_data();
     void readOnlySettingsStillShowTheClock();
     void namedPipeNeitherWaitedOnNorReplaced();
@@ -255,7 +260,8 @@ void EndToEndTest::firstStartStoresStyleAndCloseStoresPosition()
     const QByteArray expected = QStringLiteral("[Common]\r\nStyle=999\r\nTop=%1\r\nLeft=%2\r\n")
                                     .arg(corner.y())
                                     .arg(corner.x())
-                                    .toLatin1();
+                                    .toLatin1() +
+                                SessionMonitor;
     QCOMPARE(fileText(settingsFile()), expected);
 
     // Started again and closed without being moved, it stays exactly where it was.
@@ -278,7 +284,8 @@ void EndToEndTest::opensAtStoredPositionInStoredStyle()
     const int menuBarHeight = m_session->clientGeometry(window).height() - 128;
     QVERIFY2(menuBarHeight >= 15 && menuBarHeight <= 40, qPrintable(QString::number(menuBarHeight)));
     closeClock(window);
-    QCOMPARE(fileText(settingsFile()), QByteArray("[Common]\r\nStyle=3\r\nTop=200\r\nLeft=300\r\n"));
+    QCOMPARE(fileText(settingsFile()),
+             QByteArray("[Common]\r\nStyle=3\r\nTop=200\r\nLeft=300\r\n") + SessionMonitor);
 }
 
 void EndToEndTest::menuClickChangesStyle()
@@ -594,9 +601,10 @@ void EndToEndTest::offScreenStoredPositionOpensOnScreen()
     closeClock(window);
     // The place it was brought to is the one stored.
     QCOMPARE(fileText(settingsFile()), QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n")
-                                           .arg(frame.top())
-                                           .arg(frame.left())
-                                           .toLatin1());
+                                               .arg(frame.top())
+                                               .arg(frame.left())
+                                               .toLatin1() +
+                                           SessionMonitor);
 }
 
 void EndToEndTest::styleChangedWhileHiddenComesBackOnScreen_data()
@@ -681,7 +689,8 @@ void EndToEndTest::placeIsKeptWithoutAClose()
     const QByteArray expected = QStringLiteral("[Common]\r\nStyle=2\r\nTop=%1\r\nLeft=%2\r\n")
                                     .arg(moved.y())
                                     .arg(moved.x())
-                                    .toLatin1();
+                                    .toLatin1() +
+                                SessionMonitor;
     if (signal == SIGKILL)
         QTRY_COMPARE_WITH_TIMEOUT(fileText(settingsFile()), expected, WindowTimeoutMs);
 
@@ -692,6 +701,92 @@ void EndToEndTest::placeIsKeptWithoutAClose()
         QCOMPARE(m_clock->exitCode(), 0);
     }
     QCOMPARE(fileText(settingsFile()), expected);
+}
+
+void EndToEndTest::placeFollowsItsMonitor_data()
+{
+    QTest::addColumn<QString>("change"); // to the monitors once the clock stands on RIGHT
+    QTest::addColumn<QString>("monitorAfter");
+    QTest::addColumn<QRect>("areaAfter"); // where that monitor lies then
+
+    const QRect left(0, 0, 1280, 1024);
+    const QRect right(1280, 0, 1280, 1024);
+    // clang-format off
+    QTest::newRow("the place on the second monitor restored") << "none" << "RIGHT" << right;
+    QTest::newRow("the monitors swapped: it follows the name") << "swapped" << "RIGHT" << left;
+    QTest::newRow("the monitor gone at start: on the primary, whole") << "gone" << "LEFT" << left;
+    QTest::newRow("the monitor removed while running: onto the primary") << "removed" << "LEFT" << left;
+    // clang-format on
+}
+
+void EndToEndTest::placeFollowsItsMonitor()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, monitorAfter);
+    QFETCH(QRect, areaAfter);
+
+    // One X screen split into two monitors, which Qt shows the clock as two screens of those
+    // names: the names it stores say so.
+    m_session.reset();
+    m_session = std::make_unique<XSession>(QSize(2560, 1024));
+    QVERIFY2(m_session->isReady(), qPrintable(m_session->failure()));
+    QVERIFY2(m_session->setMonitor(QStringLiteral("LEFT"), QRect(0, 0, 1280, 1024), true) &&
+                 m_session->setMonitor(QStringLiteral("RIGHT"), QRect(1280, 0, 1280, 1024)),
+             "xrandr did not split the screen into monitors; it comes with x11-xserver-utils");
+    const auto monitorKeys = [](const QString &name, const QRect &area) {
+        return QStringLiteral(
+                   "Screen=%1\r\nScreenLeft=%2\r\nScreenTop=%3\r\nScreenWidth=%4\r\nScreenHeight=%5\r\n")
+            .arg(name)
+            .arg(area.x())
+            .arg(area.y())
+            .arg(area.width())
+            .arg(area.height())
+            .toLatin1();
+    };
+
+    // Moved by the window manager onto RIGHT, the place is stored with that monitor.
+    writeSettings("[Common]\r\nStyle=2\r\nTop=100\r\nLeft=100\r\n");
+    qulonglong window = startClock();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->frameTopLeft(window), QPoint(100, 100), WindowTimeoutMs);
+    m_session->run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(window), QStringLiteral("-e"),
+                    QStringLiteral("0,1480,300,-1,-1")});
+    QPoint moved;
+    QTRY_VERIFY_WITH_TIMEOUT((moved = m_session->frameTopLeft(window)) != QPoint(100, 100), WindowTimeoutMs);
+    const QRect onRight(1280, 0, 1280, 1024);
+    QVERIFY2(onRight.contains(frameOf(window)), qPrintable(describe(frameOf(window))));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        fileText(settingsFile()).contains(monitorKeys(QStringLiteral("RIGHT"), onRight)),
+        fileText(settingsFile()).constData(), WindowTimeoutMs);
+
+    // Both monitors are as large, so the place relative to the one is the same offset on the other.
+    const QPoint expected = moved - onRight.topLeft() + areaAfter.topLeft();
+    if (change == QLatin1String("removed")) {
+        QVERIFY(m_session->removeMonitor(QStringLiteral("RIGHT")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->frameTopLeft(window), expected, WindowTimeoutMs);
+    } else {
+        closeClock(window);
+        if (change == QLatin1String("swapped")) {
+            QVERIFY(m_session->setMonitor(QStringLiteral("RIGHT"), QRect(0, 0, 1280, 1024)));
+            QVERIFY(m_session->setMonitor(QStringLiteral("LEFT"), QRect(1280, 0, 1280, 1024), true));
+        } else if (change == QLatin1String("gone")) {
+            QVERIFY(m_session->removeMonitor(QStringLiteral("RIGHT")));
+        }
+        window = startClock();
+        QVERIFY(window);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 237, WindowTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->frameTopLeft(window), expected, WindowTimeoutMs);
+    }
+    const QRect frame = frameOf(window);
+    QVERIFY2(areaAfter.contains(frame), qPrintable(describe(frame)));
+    closeClock(window);
+    const QByteArray stored = fileText(settingsFile());
+    QVERIFY2(stored.endsWith(
+                 QStringLiteral("Top=%1\r\nLeft=%2\r\n").arg(expected.y()).arg(expected.x()).toLatin1() +
+                 monitorKeys(monitorAfter, areaAfter)),
+             stored.constData());
 }
 
 void EndToEndTest::readOnlySettingsStillShowTheClock_data()

@@ -24,14 +24,15 @@ int fieldOf(const QString &text, const QString &label)
 
 } // namespace
 
-XSession::XSession()
+XSession::XSession(QSize screenSize)
 {
     // -displayfd makes the server pick a free display and tell us which; -noreset keeps it from
     // resetting, and dropping the window manager, when a short-lived tool was its last client.
     m_server.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp"), QStringLiteral("-noreset")});
+                    QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     const QDeadlineTimer deadline(StartupMs);
     QByteArray number;
     while (!number.contains('\n') && !deadline.hasExpired() &&
@@ -113,6 +114,37 @@ QString XSession::run(const QString &program, const QStringList &arguments) cons
     if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return QString();
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+bool XSession::succeeds(const QString &program, const QStringList &arguments) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.start(program, arguments);
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool XSession::setMonitor(const QString &name, const QRect &area, bool primary) const
+{
+    // A monitor cannot be defined anew while it holds the output.
+    removeMonitor(name);
+    // w/mmwxh/mmh+x+y, at 96 dots per inch; a leading "*" makes it the primary one. Xvfb's one
+    // output is named "screen".
+    const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                 .arg(area.width())
+                                 .arg(qRound(area.width() * 25.4 / 96))
+                                 .arg(area.height())
+                                 .arg(qRound(area.height() * 25.4 / 96))
+                                 .arg(area.x())
+                                 .arg(area.y());
+    return succeeds(QStringLiteral("xrandr"),
+                    {QStringLiteral("--setmonitor"), primary ? QStringLiteral("*") + name : name, geometry,
+                     primary ? QStringLiteral("screen") : QStringLiteral("none")});
+}
+
+bool XSession::removeMonitor(const QString &name) const
+{
+    return succeeds(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), name});
 }
 
 qulonglong XSession::findWindow(const QString &title) const

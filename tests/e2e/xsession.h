@@ -20,7 +20,8 @@ QProcessEnvironment environmentWithoutDisplay(const QString &locale);
 class XSession
 {
 public:
-    XSession();
+    // The screen has that size in pixels; by default one monitor of 1280 x 1024.
+    explicit XSession(QSize screenSize = QSize(1280, 1024));
     ~XSession();
 
     bool isReady() const { return !m_display.isEmpty(); }
@@ -79,10 +80,19 @@ public:
     // The windows that others have embedded in the window (a notification area's icons), with
     // their places on the screen.
     QList<QRect> embeddedWindows(qulonglong window) const;
+    // Makes that part of the screen a monitor of the name (RandR's xrandr --setmonitor), in place
+    // of one so named. The primary monitor takes the screen's output, so that the monitor the
+    // server keeps for an output no other monitor takes does not remain beside it. False when
+    // xrandr refused.
+    bool setMonitor(const QString &name, const QRect &area, bool primary = false) const;
+    // Takes the monitor of the name away, as when it is unplugged; false when there was none.
+    bool removeMonitor(const QString &name) const;
 
 private:
     // The windows a property of the root window names, in its order.
     QList<qulonglong> windowsOf(const QString &rootProperty) const;
+    // Runs a tool on this display; whether it succeeded.
+    bool succeeds(const QString &program, const QStringList &arguments) const;
 
     QProcess m_server;
     QProcess m_windowManager;
