@@ -436,9 +436,10 @@ void EndToEndTest::stayOnTopKeepsWindowAbove()
 {
     // This session has no notification area.
     const auto chooseStayOnTop = [&](qulonglong window) {
-        return m_session->chooseFromContextMenu(window, QStringLiteral("zentiq"),
-                                                contextMenuKeyboardStops({"mnuContextTrayIcon"}),
-                                                QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs);
+        return m_session->chooseFromContextMenu(
+            window, QStringLiteral("zentiq"),
+            contextMenuKeyboardStops({"mnuContextTrayIcon", "mnuContextClickThrough"}),
+            QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs);
     };
 
     qulonglong window = startClock();
