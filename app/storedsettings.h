@@ -78,5 +78,18 @@ inline constexpr IntegerSetting Size{.section = "Common",
                                      .defaultValue = DesignSize,
                                      .allowed = SizeSteps,
                                      .outOfRange = OutOfRange::Nearest};
+// The best practice run on each panel, by its number from 1 (styles/practice.h); 0: none yet.
+inline constexpr IntegerSetting PracticeBest[] = {
+    {.section = "Common", .key = "PracticeBest1", .defaultValue = 0, .minimum = 0},
+    {.section = "Common", .key = "PracticeBest2", .defaultValue = 0, .minimum = 0},
+    {.section = "Common", .key = "PracticeBest3", .defaultValue = 0, .minimum = 0},
+    {.section = "Common", .key = "PracticeBest4", .defaultValue = 0, .minimum = 0},
+    {.section = "Common", .key = "PracticeBest5", .defaultValue = 0, .minimum = 0},
+};
+static_assert(std::size(PracticeBest) == PanelCount, "every panel keeps its best practice run");
+constexpr const IntegerSetting &practiceBest(int panel)
+{
+    return PracticeBest[panel - 1];
+}
 
 } // namespace StoredSettings
