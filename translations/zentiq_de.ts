@@ -327,6 +327,17 @@ Optionen wie -platform und -style werden an Qt weitergegeben.</numerusform>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>; you wrote nothing</source>
+        <translation>; Sie haben nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>; you wrote %1</source>
+        <translation>; Sie haben %1 geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>

@@ -327,6 +327,17 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>; you wrote nothing</source>
+        <translation>; no escribió nada</translation>
+    </message>
+    <message>
+        <source>; you wrote %1</source>
+        <translation>; escribió %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>

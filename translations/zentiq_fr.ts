@@ -327,6 +327,17 @@ propres à Qt, telles que -platform et -style, sont transmises à Qt.</numerusfo
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>; you wrote nothing</source>
+        <translation>&#x202f;; vous n&apos;avez rien écrit</translation>
+    </message>
+    <message>
+        <source>; you wrote %1</source>
+        <translation>&#x202f;; vous avez écrit %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>

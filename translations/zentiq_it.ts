@@ -327,6 +327,17 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</numerusform>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>; you wrote nothing</source>
+        <translation>; nessuna risposta</translation>
+    </message>
+    <message>
+        <source>; you wrote %1</source>
+        <translation>; risposta data: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>

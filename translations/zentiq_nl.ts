@@ -327,6 +327,17 @@ van Qt, zoals -platform en -style, worden aan Qt doorgegeven.</numerusform>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>; you wrote nothing</source>
+        <translation>; u schreef niets</translation>
+    </message>
+    <message>
+        <source>; you wrote %1</source>
+        <translation>; u schreef %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>

@@ -331,6 +331,17 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>; you wrote nothing</source>
+        <translation>; nic nie wpisano</translation>
+    </message>
+    <message>
+        <source>; you wrote %1</source>
+        <translation>; wpisano %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>

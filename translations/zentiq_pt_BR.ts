@@ -327,6 +327,17 @@ como -platform e -style, são repassadas ao Qt.</numerusform>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>; you wrote nothing</source>
+        <translation>; você não escreveu nada</translation>
+    </message>
+    <message>
+        <source>; you wrote %1</source>
+        <translation>; você escreveu %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>

@@ -331,6 +331,17 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>; you wrote nothing</source>
+        <translation>; вы ничего не написали</translation>
+    </message>
+    <message>
+        <source>; you wrote %1</source>
+        <translation>; вы написали %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>

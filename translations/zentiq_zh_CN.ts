@@ -323,6 +323,17 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</numerusform>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>; you wrote nothing</source>
+        <translation>（你没有填写）</translation>
+    </message>
+    <message>
+        <source>; you wrote %1</source>
+        <translation>（你的答案：%1）</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid settings name [%1] %2</source>
