@@ -2,6 +2,8 @@
 
 #include "styles/howtoread.h"
 #include "styles/notations.h"
+#include "styles/style1panel.h"
+#include "styles/style4panel.h"
 
 #include <QCoreApplication>
 
@@ -78,10 +80,32 @@ constexpr int wholeValue(int value)
     return value;
 }
 
+constexpr int tensDigit(int value)
+{
+    return splitDigits(value).tens;
+}
+
+constexpr int onesDigit(int value)
+{
+    return splitDigits(value).ones;
+}
+
 const FieldMeaning FieldMeanings[] = {
+    {panelBit(1), &HourTensField, TimePart::Hour, tensDigit},
+    {panelBit(1), &HourOnesField, TimePart::Hour, onesDigit},
+    {panelBit(1), &MinuteTensField, TimePart::Minute, tensDigit},
+    {panelBit(1), &MinuteOnesField, TimePart::Minute, onesDigit},
+    {panelBit(1), &SecondTensField, TimePart::Second, tensDigit},
+    {panelBit(1), &SecondOnesField, TimePart::Second, onesDigit},
     {panelBit(2) | panelBit(3) | panelBit(5), &HourField, TimePart::Hour, wholeValue},
-    {panelBit(2) | panelBit(3) | panelBit(5), &MinuteField, TimePart::Minute, wholeValue},
+    {panelBit(2) | panelBit(3) | panelBit(4) | panelBit(5), &MinuteField, TimePart::Minute, wholeValue},
     {panelBit(2) | panelBit(3) | panelBit(5), &SecondField, TimePart::Second, wholeValue},
+    {panelBit(4), &HourField, TimePart::Hour, twelveHourValue},
+    {panelBit(4), &AmField, TimePart::Hour, [](int hour) { return int(halfOfDay(hour) == HalfOfDay::Am); }},
+    {panelBit(4), &PmField, TimePart::Hour, [](int hour) { return int(halfOfDay(hour) == HalfOfDay::Pm); }},
+    {panelBit(4), &TwelvesField, TimePart::Second, [](int second) { return readSeconds(second).twelves; }},
+    {panelBit(4), &RingField, TimePart::Second,
+     [](int second) { return second == 0 ? 0 : readSeconds(second).ringIndex + 1; }, true},
 };
 
 bool shownLit(const FieldMeaning &meaning, int partValue, int weight)

@@ -37,48 +37,18 @@ struct ColumnDesign
     int (*digitOf)(int hour, int minute, int second);
     const char *caption;
     int left;
-    LampField field;
+    const LampField &field;
     std::span<const LampDesign> lamps;
 };
 
 // In drawing order.
 const ColumnDesign Columns[] = {
-    {[](int, int, int s) { return splitDigits(s).ones; },
-     "lblSecond2",
-     160,
-     {QT_TRANSLATE_NOOP("LampField", "Ones digit of the seconds"),
-      QT_TRANSLATE_NOOP("LampField", "ones digit of the seconds")},
-     SecondOnes},
-    {[](int, int, int s) { return splitDigits(s).tens; },
-     "lblSecond1",
-     136,
-     {QT_TRANSLATE_NOOP("LampField", "Tens digit of the seconds"),
-      QT_TRANSLATE_NOOP("LampField", "tens digit of the seconds")},
-     SecondTens},
-    {[](int, int m, int) { return splitDigits(m).ones; },
-     "lblMinute2",
-     104,
-     {QT_TRANSLATE_NOOP("LampField", "Ones digit of the minutes"),
-      QT_TRANSLATE_NOOP("LampField", "ones digit of the minutes")},
-     MinuteOnes},
-    {[](int, int m, int) { return splitDigits(m).tens; },
-     "lblMinute1",
-     80,
-     {QT_TRANSLATE_NOOP("LampField", "Tens digit of the minutes"),
-      QT_TRANSLATE_NOOP("LampField", "tens digit of the minutes")},
-     MinuteTens},
-    {[](int h, int, int) { return splitDigits(h).ones; },
-     "lblHour2",
-     48,
-     {QT_TRANSLATE_NOOP("LampField", "Ones digit of the hours"),
-      QT_TRANSLATE_NOOP("LampField", "ones digit of the hours")},
-     HourOnes},
-    {[](int h, int, int) { return splitDigits(h).tens; },
-     "lblHour1",
-     24,
-     {QT_TRANSLATE_NOOP("LampField", "Tens digit of the hours"),
-      QT_TRANSLATE_NOOP("LampField", "tens digit of the hours")},
-     HourTens},
+    {[](int, int, int s) { return splitDigits(s).ones; }, "lblSecond2", 160, SecondOnesField, SecondOnes},
+    {[](int, int, int s) { return splitDigits(s).tens; }, "lblSecond1", 136, SecondTensField, SecondTens},
+    {[](int, int m, int) { return splitDigits(m).ones; }, "lblMinute2", 104, MinuteOnesField, MinuteOnes},
+    {[](int, int m, int) { return splitDigits(m).tens; }, "lblMinute1", 80, MinuteTensField, MinuteTens},
+    {[](int h, int, int) { return splitDigits(h).ones; }, "lblHour2", 48, HourOnesField, HourOnes},
+    {[](int h, int, int) { return splitDigits(h).tens; }, "lblHour1", 24, HourTensField, HourTens},
 };
 
 constexpr int CaptionTop = 128;

@@ -5,6 +5,20 @@
 
 #include <vector>
 
+// The field of each digit column: the tens and the ones of the hours, minutes and seconds.
+inline constexpr LampField HourTensField{QT_TRANSLATE_NOOP("LampField", "Tens digit of the hours"),
+                                         QT_TRANSLATE_NOOP("LampField", "tens digit of the hours")};
+inline constexpr LampField HourOnesField{QT_TRANSLATE_NOOP("LampField", "Ones digit of the hours"),
+                                         QT_TRANSLATE_NOOP("LampField", "ones digit of the hours")};
+inline constexpr LampField MinuteTensField{QT_TRANSLATE_NOOP("LampField", "Tens digit of the minutes"),
+                                           QT_TRANSLATE_NOOP("LampField", "tens digit of the minutes")};
+inline constexpr LampField MinuteOnesField{QT_TRANSLATE_NOOP("LampField", "Ones digit of the minutes"),
+                                           QT_TRANSLATE_NOOP("LampField", "ones digit of the minutes")};
+inline constexpr LampField SecondTensField{QT_TRANSLATE_NOOP("LampField", "Tens digit of the seconds"),
+                                           QT_TRANSLATE_NOOP("LampField", "tens digit of the seconds")};
+inline constexpr LampField SecondOnesField{QT_TRANSLATE_NOOP("LampField", "Ones digit of the seconds"),
+                                           QT_TRANSLATE_NOOP("LampField", "ones digit of the seconds")};
+
 // Style 1: each decimal digit of the time coded in binary on a column of round lamps
 // (weights 8, 4, 2, 1 from the top), the digits printed beneath.
 class Style1Panel : public StylePanel

@@ -40,19 +40,6 @@ const QPoint RingPositions[12] = {{406, 24}, {442, 38}, {458, 75}, {442, 112}, {
                                   {354, 75}, {370, 38}, {396, 65}, {416, 65},  {416, 85},  {396, 85}};
 constexpr int RingLampSize = 22;
 
-constexpr LampField TwelvesField{QT_TRANSLATE_NOOP("LampField", "Twelves of seconds"),
-                                 QT_TRANSLATE_NOOP("LampField", "twelves of seconds")};
-// Each ring lamp counts one second past the completed twelves; its weight is its place in the count.
-constexpr LampField RingField{QT_TRANSLATE_NOOP("LampField", "Seconds past the twelves"),
-                              QT_TRANSLATE_NOOP("LampField", "seconds past the twelves")};
-// The marks themselves are pictures of the letters AM and PM, the same in every language.
-constexpr LampField AmField{QT_TRANSLATE_NOOP("LampField", "AM: before noon"),
-                            //: A screen reader's name of the lamp drawn as the letters AM.
-                            QT_TRANSLATE_NOOP("LampField", "AM")};
-constexpr LampField PmField{QT_TRANSLATE_NOOP("LampField", "PM: from noon on"),
-                            //: A screen reader's name of the lamp drawn as the letters PM.
-                            QT_TRANSLATE_NOOP("LampField", "PM")};
-
 } // namespace
 
 Style4Panel::Style4Panel(QWidget *window)

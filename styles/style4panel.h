@@ -3,6 +3,20 @@
 #include "styles/lamp.h"
 #include "styles/panel.h"
 
+// The fields of style 4 besides the hour and the minute.
+inline constexpr LampField TwelvesField{QT_TRANSLATE_NOOP("LampField", "Twelves of seconds"),
+                                        QT_TRANSLATE_NOOP("LampField", "twelves of seconds")};
+// Each ring lamp counts one second past the completed twelves; its weight is its place in the count.
+inline constexpr LampField RingField{QT_TRANSLATE_NOOP("LampField", "Seconds past the twelves"),
+                                     QT_TRANSLATE_NOOP("LampField", "seconds past the twelves")};
+// The marks themselves are pictures of the letters AM and PM, the same in every language.
+inline constexpr LampField AmField{QT_TRANSLATE_NOOP("LampField", "AM: before noon"),
+                                   //: A screen reader's name of the lamp drawn as the letters AM.
+                                   QT_TRANSLATE_NOOP("LampField", "AM")};
+inline constexpr LampField PmField{QT_TRANSLATE_NOOP("LampField", "PM: from noon on"),
+                                   //: A screen reader's name of the lamp drawn as the letters PM.
+                                   QT_TRANSLATE_NOOP("LampField", "PM")};
+
 // Style 4: a twelve-hour clock of flat lamps: four hour lamps with AM and PM marks, six minute
 // lamps, three lamps counting the completed twelves of seconds and a ring of twelve lamps that
 // fills up within the current twelve.

@@ -83,6 +83,42 @@ std::vector<LampState> rowLamps(int hour, int minute, int second)
     return lamps;
 }
 
+// Style 1's columns, each lit as the bits of its digit.
+std::vector<LampState> digitLamps(int hourTens, int hourOnes, int minuteTens, int minuteOnes, int secondTens,
+                                  int secondOnes)
+{
+    std::vector<LampState> lamps;
+    for (const auto &column :
+         {fieldLamps(HourTensField, 2, hourTens), fieldLamps(HourOnesField, 8, hourOnes),
+          fieldLamps(MinuteTensField, 4, minuteTens), fieldLamps(MinuteOnesField, 8, minuteOnes),
+          fieldLamps(SecondTensField, 4, secondTens), fieldLamps(SecondOnesField, 8, secondOnes)})
+        lamps.insert(lamps.end(), column.begin(), column.end());
+    return lamps;
+}
+
+// Style 4's lamps: the hour from 1 to 12 in bits, the marks, the minute, the twelves of seconds
+// and the places of the lit ring lamps.
+std::vector<LampState> twelveHourLamps(int hour, bool am, bool pm, int minute, int twelves,
+                                       const std::set<int> &ringLit)
+{
+    std::vector<LampState> lamps = fieldLamps(HourField, 8, hour);
+    lamps.push_back({&AmField, 0, am});
+    lamps.push_back({&PmField, 0, pm});
+    for (const auto &field : {fieldLamps(MinuteField, 32, minute), fieldLamps(TwelvesField, 4, twelves)})
+        lamps.insert(lamps.end(), field.begin(), field.end());
+    for (int place = 1; place <= 12; ++place)
+        lamps.push_back({&RingField, place, ringLit.contains(place)});
+    return lamps;
+}
+
+std::set<int> ringUpTo(int count)
+{
+    std::set<int> places;
+    for (int place = 1; place <= count; ++place)
+        places.insert(place);
+    return places;
+}
+
 int partOrMinusOne(const std::optional<int> &part)
 {
     return part.value_or(-1);
@@ -210,6 +246,38 @@ void PracticeTest::shownByLamps_data()
         QTest::addRow("%s minute 63", style.constData()) << panel << rowLamps(13, 63, 42) << 13 << -1 << 42;
         QTest::addRow("%s second 60", style.constData()) << panel << rowLamps(13, 37, 60) << 13 << 37 << -1;
     }
+    QTest::newRow("style 1 every lamp off") << 1 << digitLamps(0, 0, 0, 0, 0, 0) << 0 << 0 << 0;
+    QTest::newRow("style 1 13:37:42") << 1 << digitLamps(1, 3, 3, 7, 4, 2) << 13 << 37 << 42;
+    QTest::newRow("style 1 23:59:59") << 1 << digitLamps(2, 3, 5, 9, 5, 9) << 23 << 59 << 59;
+    QTest::newRow("style 1 hour ones digit 12") << 1 << digitLamps(0, 12, 3, 7, 4, 2) << -1 << 37 << 42;
+    QTest::newRow("style 1 hour 24") << 1 << digitLamps(2, 4, 3, 7, 4, 2) << -1 << 37 << 42;
+    QTest::newRow("style 1 minute tens digit 6") << 1 << digitLamps(1, 3, 6, 0, 4, 2) << 13 << -1 << 42;
+    QTest::newRow("style 1 second ones digit 10") << 1 << digitLamps(1, 3, 3, 7, 4, 10) << 13 << 37 << -1;
+
+    QTest::newRow("style 4 12 AM") << 4 << twelveHourLamps(12, true, false, 5, 0, {}) << 0 << 5 << 0;
+    QTest::newRow("style 4 12 PM") << 4 << twelveHourLamps(12, false, true, 5, 0, {}) << 12 << 5 << 0;
+    QTest::newRow("style 4 1 PM") << 4 << twelveHourLamps(1, false, true, 5, 0, {}) << 13 << 5 << 0;
+    QTest::newRow("style 4 9:05:30 AM")
+        << 4 << twelveHourLamps(9, true, false, 5, 2, ringUpTo(6)) << 9 << 5 << 30;
+    QTest::newRow("style 4 second 12")
+        << 4 << twelveHourLamps(9, true, false, 5, 0, ringUpTo(12)) << 9 << 5 << 12;
+    QTest::newRow("style 4 second 59")
+        << 4 << twelveHourLamps(9, true, false, 5, 4, ringUpTo(11)) << 9 << 5 << 59;
+    QTest::newRow("style 4 AM and PM") << 4 << twelveHourLamps(9, true, true, 5, 0, {}) << -1 << 5 << 0;
+    QTest::newRow("style 4 neither AM nor PM")
+        << 4 << twelveHourLamps(9, false, false, 5, 0, {}) << -1 << 5 << 0;
+    QTest::newRow("style 4 hour 0") << 4 << twelveHourLamps(0, true, false, 5, 0, {}) << -1 << 5 << 0;
+    QTest::newRow("style 4 hour 13") << 4 << twelveHourLamps(13, false, true, 5, 0, {}) << -1 << 5 << 0;
+    QTest::newRow("style 4 minute 63") << 4 << twelveHourLamps(9, true, false, 63, 0, {}) << 9 << -1 << 0;
+    QTest::newRow("style 4 a twelve without the ring")
+        << 4 << twelveHourLamps(9, true, false, 5, 1, {}) << 9 << 5 << -1;
+    QTest::newRow("style 4 second 60")
+        << 4 << twelveHourLamps(9, true, false, 5, 4, ringUpTo(12)) << 9 << 5 << -1;
+    QTest::newRow("style 4 five twelves")
+        << 4 << twelveHourLamps(9, true, false, 5, 5, ringUpTo(1)) << 9 << 5 << -1;
+    QTest::newRow("style 4 ring with a gap")
+        << 4 << twelveHourLamps(9, true, false, 5, 0, {1, 3}) << 9 << 5 << -1;
+
     std::vector<LampState> withFrame = rowLamps(7, 8, 9);
     withFrame.push_back({nullptr, 0, true});
     QTest::newRow("frame tiles count for nothing") << 5 << withFrame << 7 << 8 << 9;
