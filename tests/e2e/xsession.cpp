@@ -210,10 +210,7 @@ QRect XSession::clientGeometry(qulonglong window) const
 
 int XSession::visibleWindows(const QString &windowClass) const
 {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                           QStringLiteral("--class"), windowClass})
-        .split(u'\n', Qt::SkipEmptyParts)
-        .size();
+    return int(windowsOfClass(windowClass).size());
 }
 
 qulonglong XSession::activeWindow() const
@@ -375,4 +372,70 @@ QPoint XSession::frameTopLeft(qulonglong window) const
     if (!match.hasMatch())
         return client.topLeft();
     return client.topLeft() - QPoint(match.captured(1).toInt(), match.captured(3).toInt());
+}
+
+QList<quint32> XSession::cardinals(qulonglong window, const QString &property) const
+{
+    // "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0"; without the property, "...:  not found."
+    const QStringList which = window == Root ? QStringList{QStringLiteral("-root")}
+                                             : QStringList{QStringLiteral("-id"), QString::number(window)};
+    const QString text = run(QStringLiteral("xprop"), which + QStringList{property});
+    const qsizetype equals = text.indexOf(QStringLiteral(" = "));
+    if (equals < 0)
+        return {};
+    QList<quint32> values;
+    for (const QString &value : text.mid(equals + 3).split(u',')) {
+        bool isNumber = false;
+        const quint32 number = value.trimmed().toUInt(&isNumber);
+        if (!isNumber)
+            return {};
+        values << number;
+    }
+    return values;
+}
+
+QStringList XSession::windowStates(qulonglong window) const
+{
+    // "_NET_WM_STATE(ATOM) = _NET_WM_STATE_ABOVE, _NET_WM_STATE_STICKY", or nothing after " = "
+    const QString text = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                       QStringLiteral("_NET_WM_STATE")});
+    const qsizetype equals = text.indexOf(QStringLiteral(" = "));
+    if (equals < 0)
+        return {};
+    QStringList states;
+    for (const QString &state : text.mid(equals + 3).split(u',', Qt::SkipEmptyParts)) {
+        if (!state.trimmed().isEmpty())
+            states << state.trimmed();
+    }
+    return states;
+}
+
+qulonglong XSession::topLevelWindow(qulonglong window) const
+{
+    static const QRegularExpression root(QStringLiteral("Root window id: 0x([0-9a-f]+)"));
+    static const QRegularExpression parent(QStringLiteral("Parent window id: 0x([0-9a-f]+)"));
+    while (window) {
+        const QString tree = run(QStringLiteral("xwininfo"),
+                                 {QStringLiteral("-tree"), QStringLiteral("-id"), QString::number(window)});
+        const QRegularExpressionMatch rootMatch = root.match(tree);
+        const QRegularExpressionMatch parentMatch = parent.match(tree);
+        if (!rootMatch.hasMatch() || !parentMatch.hasMatch())
+            return 0;
+        if (parentMatch.captured(1) == rootMatch.captured(1))
+            return window;
+        window = parentMatch.captured(1).toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+QList<qulonglong> XSession::windowsOfClass(const QString &windowClass) const
+{
+    QList<qulonglong> windows;
+    const QStringList ids =
+        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--class"), windowClass})
+            .split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &id : ids)
+        windows << id.toULongLong();
+    return windows;
 }

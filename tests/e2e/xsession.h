@@ -80,6 +80,18 @@ public:
     // The windows that others have embedded in the window (a notification area's icons), with
     // their places on the screen.
     QList<QRect> embeddedWindows(qulonglong window) const;
+    // In place of a window: the root window.
+    static constexpr qulonglong Root = 0;
+    // The 32-bit values of the window's property, such as _NET_FRAME_EXTENTS or _NET_WM_DESKTOP;
+    // empty when the window has none.
+    QList<quint32> cardinals(qulonglong window, const QString &property) const;
+    // The atoms of the window's _NET_WM_STATE, such as "_NET_WM_STATE_BELOW".
+    QStringList windowStates(qulonglong window) const;
+    // The window's ancestor that is a child of the root window: the frame the window manager put
+    // around it, or the window itself.
+    qulonglong topLevelWindow(qulonglong window) const;
+    // The windows of the class that are mapped (see visibleWindows).
+    QList<qulonglong> windowsOfClass(const QString &windowClass) const;
     // Makes that part of the screen a monitor of the name (RandR's xrandr --setmonitor), in place
     // of one so named. The primary monitor takes the screen's output, so that the monitor the
     // server keeps for an output no other monitor takes does not remain beside it. False when
