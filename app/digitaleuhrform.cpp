@@ -333,6 +333,24 @@ void TfrmDigitaleUhrForm::updateClickThrough()
     m_menus->setAvailable(StoredSettings::ClickThrough, iconShown);
     m_desk.applyWindowFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus,
                             m_clickThrough && iconShown);
+    watchExposure();
+}
+
+void TfrmDigitaleUhrForm::watchExposure()
+{
+    // Some window managers (openbox) give their frame the window's input region only when it
+    // changes after the window is mapped, and a window that takes no clicks has it set before:
+    // the frame would still catch every click. It is set again once the window is on screen.
+    if (QWindow *native = windowHandle(); native && windowFlags().testFlag(Qt::WindowTransparentForInput))
+        native->installEventFilter(this);
+}
+
+void TfrmDigitaleUhrForm::renewInputRegion(QWindow &native)
+{
+    native.removeEventFilter(this);
+    const Qt::WindowFlags flags = native.flags();
+    native.setFlags(flags & ~Qt::WindowTransparentForInput);
+    native.setFlags(flags);
 }
 
 void TfrmDigitaleUhrForm::applyFrameless(bool on)
@@ -366,9 +384,13 @@ void TfrmDigitaleUhrForm::applyFrameless(bool on)
 
 bool TfrmDigitaleUhrForm::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        renewInputRegion(*windowHandle());
+        return false;
+    }
     // While frameless: pressing anywhere in the window and dragging past the drag distance moves
     // it, by the window system's own move; a press that goes no further stays a click.
-    const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);
@@ -572,6 +594,7 @@ void TfrmDigitaleUhrForm::showEvent(QShowEvent *event)
     // Each native window is mapped on the current workspace unless told otherwise.
     if (m_allWorkspaces)
         DesktopWindow::setOnAllWorkspaces(*this, true);
+    watchExposure();
     updateTickSchedule();
 }
 

@@ -154,6 +154,9 @@ private:
     void applyClickThrough(bool on);
     // Clicks pass through while chosen and while the notification icon shows.
     void updateClickThrough();
+    // A window that takes no clicks sets its input region again once it is on screen.
+    void watchExposure();
+    void renewInputRegion(QWindow &native);
     void applyFrameless(bool on);
     // Hidden while frameless.
     int menuBarHeight() const;

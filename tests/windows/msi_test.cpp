@@ -401,12 +401,9 @@ void MsiTest::removalTakesAllButTheSettings()
     // The installed program switches "Start with the desktop" on and stores its place.
     const qulonglong window = startFromShortcut();
     QVERIFY2(window, "the Start menu shortcut started no clock");
-    // Windows offers no workspaces to choose, and without the icon clicks never pass through.
-    QVERIFY(
-        m_session->chooseFromContextMenu(window, WindowClass,
-                                         contextMenuKeyboardStops({QStringLiteral("mnuContextAllWorkspaces"),
-                                                                   QStringLiteral("mnuContextClickThrough")}),
-                                         QStringLiteral("mnuContextStartWithDesktop"), TimeoutMs));
+    // In the Windows style of Wine's menus the arrow keys stop on disabled items too.
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(),
+                                             QStringLiteral("mnuContextStartWithDesktop"), TimeoutMs));
     QTRY_COMPARE_WITH_TIMEOUT(
         runValue(), QStringLiteral(R"("C:\users\%1\AppData\Local\Programs\Zentiq\zentiq.exe")").arg(m_user),
         TimeoutMs);

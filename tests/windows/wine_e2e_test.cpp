@@ -32,6 +32,12 @@ constexpr int WindowTimeoutMs = 30000;
 const QByteArray FixedTime = "2026-12-15 12:34:56";
 // Wine names the X class of a program's windows after its file.
 const QString WindowClass = QStringLiteral("zentiq.exe");
+// The context menu's arrow-key stops: in the Windows style of Wine's menus the arrow keys stop on
+// disabled items too ("On all workspaces", and "Let clicks pass through" without the icon).
+QStringList windowsMenuStops()
+{
+    return contextMenuKeyboardStops();
+}
 
 QString windowsProgram()
 {
@@ -103,6 +109,8 @@ private slots:
     void secondStartShowsTheFirst();
     void startsInTheUsersLanguage_data();
     void startsInTheUsersLanguage();
+    void framelessAndSeeThroughFromOutside_data();
+    void framelessAndSeeThroughFromOutside();
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &command, const QByteArray &fakeTime = {},
@@ -203,7 +211,10 @@ void WineEndToEndTest::showsStoredStyleAndStoresPositionOnClose()
     QCOMPARE(m_programs.back()->exitCode(), 0);
     const QByteArray stored = fileText(windowsSettingsFile());
     QVERIFY2(stored.startsWith("[Common]\r\nStyle=3\r\n"), stored.constData());
-    QVERIFY2(QRegularExpression(QStringLiteral("\r\nTop=-?\\d+\r\nLeft=-?\\d+\r\n$"))
+    // The place, and the monitor it lies on as Windows names it.
+    QVERIFY2(QRegularExpression(QStringLiteral("\r\nTop=-?\\d+\r\nLeft=-?\\d+\r\nScreen=[^\r\n]+\r\n"
+                                               "ScreenLeft=-?\\d+\r\nScreenTop=-?\\d+\r\n"
+                                               "ScreenWidth=\\d+\r\nScreenHeight=\\d+\r\n$"))
                  .match(QString::fromLatin1(stored))
                  .hasMatch(),
              stored.constData());
@@ -368,7 +379,7 @@ void WineEndToEndTest::stayOnTopMakesTheWindowTopmost()
     QVERIFY(!m_session->keptAbove(window));
 
     // Wine shows a topmost window to the window manager as kept above.
-    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(),
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, windowsMenuStops(),
                                              QStringLiteral("mnuContextStayOnTop"), WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT((window = m_session->waitForWindow(Caption, WindowTimeoutMs)) &&
                                  m_session->keptAbove(window),
@@ -390,7 +401,7 @@ void WineEndToEndTest::notificationIconIsRegisteredAndToggled()
     QTRY_VERIFY_WITH_TIMEOUT(!m_session->embeddedWindows(panel).isEmpty(), WindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).width(), 168, WindowTimeoutMs);
 
-    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(),
+    QVERIFY(m_session->chooseFromContextMenu(window, WindowClass, windowsMenuStops(),
                                              QStringLiteral("mnuContextTrayIcon"), WindowTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT(m_session->embeddedWindows(panel).isEmpty(), WindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(fileText(windowsSettingsFile()).contains("TrayIcon=0\r\n"), WindowTimeoutMs);
@@ -440,7 +451,7 @@ void WineEndToEndTest::startWithDesktopSetsTheRunValue()
                               WindowTimeoutMs);
 
     const auto chooseStartWithDesktop = [&] {
-        return m_session->chooseFromContextMenu(window, WindowClass, contextMenuKeyboardStops(),
+        return m_session->chooseFromContextMenu(window, WindowClass, windowsMenuStops(),
                                                 QStringLiteral("mnuContextStartWithDesktop"),
                                                 WindowTimeoutMs);
     };
@@ -474,6 +485,51 @@ void WineEndToEndTest::startsInTheUsersLanguage()
         start({QStringLiteral("wine"), windowsProgram()}, {}, {{QStringLiteral("LANG"), locale}}));
     QVERIFY2(m_session->waitForWindow(caption, WindowTimeoutMs),
              qPrintable(QStringLiteral("no window captioned \"%1\"").arg(caption)));
+}
+
+void WineEndToEndTest::framelessAndSeeThroughFromOutside_data()
+{
+    QTest::addColumn<bool>("frameless");
+    QTest::newRow("frameless") << true;
+    QTest::newRow("in a frame") << false;
+}
+
+void WineEndToEndTest::framelessAndSeeThroughFromOutside()
+{
+    QFETCH(bool, frameless);
+    writeWindowsSettings(QStringLiteral("[Common]\r\nStyle=1\r\nOpacity=80\r\nFrameless=%1\r\n")
+                             .arg(int(frameless))
+                             .toLatin1());
+    m_programs.push_back(start({QStringLiteral("wine"), windowsProgram()}));
+    const qulonglong window = m_session->waitForWindow(Caption, WindowTimeoutMs);
+    QVERIFY2(window, "zentiq.exe showed no window with the caption");
+    if (frameless) {
+        // No menu bar, and no title bar or border from Wine or the window manager.
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->clientGeometry(window).size(), styleClientSize(1),
+                                  WindowTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->cardinals(window, QStringLiteral("_NET_FRAME_EXTENTS")),
+                                  (QList<quint32>{0, 0, 0, 0}), WindowTimeoutMs);
+        // A frameless window is translucent where no panel lies, between those of all styles, so
+        // each of its pixels has an opacity of its own: Wine gives it a visual with an alpha
+        // channel and multiplies the window's opacity into that, and sets no
+        // _NET_WM_WINDOW_OPACITY.
+        static const QRegularExpression depth(QStringLiteral("Depth:\\s*(\\d+)"));
+        QCOMPARE(depth
+                     .match(m_session->run(QStringLiteral("xwininfo"),
+                                           {QStringLiteral("-id"), QString::number(window)}))
+                     .captured(1),
+                 QStringLiteral("32"));
+    } else {
+        // Wine hands the opacity of a window in one piece to the window manager. Qt keeps it in
+        // 256 steps.
+        const auto shownPercent = [&] {
+            const QList<quint32> opacity =
+                m_session->cardinals(window, QStringLiteral("_NET_WM_WINDOW_OPACITY"));
+            return opacity.size() == 1 ? 100.0 * opacity.constFirst() / 0xFFFFFFFFu : -1.0;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(shownPercent() - 80) <= 1, qPrintable(QString::number(shownPercent())),
+                                  WindowTimeoutMs);
+    }
 }
 
 QTEST_MAIN(WineEndToEndTest)
