@@ -20,13 +20,16 @@
 // - ClockMenus (app/clockmenus.h) builds the menu bar, the context menu and the notification
 //   icon's menu from the tables: the style commands, and the window's own commands, one row each
 //   in DeskCommandRows with the setting it is bound to and the function that applies it.
-//   DeskCommands (app/deskcommands.h) carries out "Stay on top", "Start with the desktop" and
-//   "How to read the clock"; NotificationIcon
-//   (app/notificationicon.h) is the clock in the notification area; panels 1, 2 and 4 draw their
-//   lit lamps in the lamp colour (StylePanel::setLampColour); WindowSettings (app/windowsettings.h) reads and
-//   writes the settings file and reports its first failure; WindowPlace (app/windowplace.h) restores, keeps
-//   on the screens and stores the window's place, at close, shortly after a move and when the
-//   desktop asks at logout.
+//   DeskCommands (app/deskcommands.h) carries out "Stay on top", "Keep below other windows",
+//   "Start with the desktop" and "How to read the clock", and changes the window's flags in place
+//   (clicks passing through); DesktopWindow (app/desktopwindow.h) asks the window system for
+//   compositing and workspaces; frameless, the window hides its menu bar and moves by a drag
+//   anywhere (eventFilter). NotificationIcon (app/notificationicon.h) is the clock in the
+//   notification area; panels 1, 2 and 4 draw their lit lamps in the lamp colour
+//   (StylePanel::setLampColour); WindowSettings (app/windowsettings.h) reads and writes the
+//   settings file and reports its first failure; WindowPlace (app/windowplace.h) restores, keeps
+//   on the screens and stores the window's place with its monitor, at close, shortly after a move
+//   and when the desktop asks at logout.
 // - While no window of the clock is on screen the tick sleeps; the notification icon, if shown,
 //   is brought up to the time by timMinute at each new minute instead.
 // - Screen readers reach the panels and lamps through styles/accessibility.h and the menus
