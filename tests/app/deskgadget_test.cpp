@@ -31,12 +31,6 @@ bool showClock(TfrmDigitaleUhrForm &window)
     return QTest::qWaitForWindowActive(&window) && styleChangeEnds(window);
 }
 
-void setNotificationArea(ClockWindowFixture &fixture, bool available)
-{
-    fixture.setNotificationArea(available);
-    fixture.window().notificationAreaMayHaveChanged();
-}
-
 } // namespace
 
 class DeskGadgetTest : public QObject
@@ -216,7 +210,7 @@ void DeskGadgetTest::clicksPassThroughOnlyWhileTheIconShows()
     QCOMPARE(window.windowFlags() & passing, passing);
 
     // The icon goes: clicks come back at once, the choice stays stored and checked.
-    setNotificationArea(fixture, false);
+    fixture.setNotificationArea(false);
     QVERIFY(!command->isEnabled());
     QVERIFY(!command->toolTip().isEmpty());
     QCOMPARE(window.windowFlags() & passing, Qt::WindowFlags());
@@ -224,7 +218,7 @@ void DeskGadgetTest::clicksPassThroughOnlyWhileTheIconShows()
     QCOMPARE(settingsText(), file);
 
     // It comes back, and so does the choice.
-    setNotificationArea(fixture, true);
+    fixture.setNotificationArea(true);
     QVERIFY(command->isEnabled());
     QCOMPARE(window.windowFlags() & passing, passing);
 

@@ -25,13 +25,6 @@ QSystemTrayIcon *trayIcon(QWidget &window)
     return window.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"));
 }
 
-// The desktop gains or loses its notification area, and the window system says so.
-void setNotificationArea(ClockWindowFixture &fixture, bool available)
-{
-    fixture.setNotificationArea(available);
-    fixture.window().notificationAreaMayHaveChanged();
-}
-
 // The icon's picture at a size that notification areas ask for.
 QImage shownPicture(const QSystemTrayIcon &icon)
 {
@@ -154,7 +147,7 @@ void NotificationAreaTest::withoutNotificationAreaTheCommandWaits()
     QCOMPARE(settingsText(), QByteArray("[Common]\r\nTrayIcon=1\r\nStyle=999\r\n"));
 
     // Once a notification area comes, the icon shows.
-    setNotificationArea(fixture, true);
+    fixture.setNotificationArea(true);
     QVERIFY(command->isEnabled());
     QVERIFY(trayIcon(window));
 }
@@ -185,7 +178,7 @@ void NotificationAreaTest::commandFollowsTheArea()
     QVERIFY(command);
     QCOMPARE(command->isEnabled(), areaAtStart);
     for (const bool area : {!areaAtStart, areaAtStart}) {
-        setNotificationArea(fixture, area);
+        fixture.setNotificationArea(area);
         QCOMPARE(command->isEnabled(), area);
         QCOMPARE(command->isChecked(), wanted); // the choice is kept either way
         QCOMPARE(trayIcon(window) != nullptr, wanted && area);
@@ -241,7 +234,7 @@ void NotificationAreaTest::areaGoneWhileHiddenBringsTheWindowBack()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     emit trayIcon(window)->activated(QSystemTrayIcon::Trigger);
     QVERIFY(window.isHidden());
-    setNotificationArea(fixture, false);
+    fixture.setNotificationArea(false);
     QVERIFY(window.isVisible());
     QVERIFY(!trayIcon(window));
     QVERIFY(!action(window, "mnuContextTrayIcon")->isEnabled());

@@ -112,6 +112,12 @@ ClockWindowFixture::ClockWindowFixture(const QByteArray &settingsText, bool noti
 
 ClockWindowFixture::~ClockWindowFixture() = default;
 
+void ClockWindowFixture::setNotificationArea(bool available)
+{
+    m_notificationArea = available;
+    m_window->notificationAreaMayHaveChanged();
+}
+
 void ClockWindowFixture::setScreenAreas(const QList<QRect> &areas)
 {
     m_screens.clear();

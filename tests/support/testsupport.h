@@ -114,8 +114,9 @@ public:
 
     // Ticks at another second first, so the tick at the given time always sees a change.
     void tickAt(int hour, int minute, int second);
-    // Whether the desktop has a notification area, as the window asks.
-    void setNotificationArea(bool available) { m_notificationArea = available; }
+    // Whether the desktop has a notification area, as the window asks; the window is told that it
+    // may have changed, as the window system tells it.
+    void setNotificationArea(bool available);
     // The screens as the window sees them; empty: the platform's.
     void setScreens(const QList<ScreenInfo> &screens) { m_screens = screens; }
     // The same from the areas alone, each the whole of its screen, named "1", "2" and on by its
