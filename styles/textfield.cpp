@@ -24,15 +24,14 @@ void TextFieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
     const qreal ratio = painter->device()->devicePixelRatio();
     const QSize shown = option->rect.size();
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-    const int percent = widget ? sizePercentOf(widget) : DesignSize;
-    if (!frame || percent == DesignSize) {
+    if (!frame) {
         painter->drawPixmap(option->rect.topLeft(),
                             styleFace(baseStyle(), element, *option, widget, ratio, shown));
         return;
     }
     // The frame as designed, drawn larger or smaller with its bevel.
     QStyleOptionFrame designed = *frame;
-    designed.rect = QRect(QPoint(), designSizeOf(shown, percent));
+    designed.rect = QRect(QPoint(), designSizeOf(shown, widget ? sizePercentOf(widget) : DesignSize));
     painter->drawPixmap(option->rect.topLeft(),
                         styleFace(baseStyle(), element, designed, widget, ratio, shown));
 }
