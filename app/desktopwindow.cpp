@@ -5,69 +5,14 @@
 #include <QWindow>
 
 #ifdef ZENTIQ_HAVE_XCB
-#include <xcb/xcb.h>
+#include "app/x11desktop.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <vector>
 #endif
 
 namespace {
 
 #ifdef ZENTIQ_HAVE_XCB
-// Qt's own connection to the X server; none on other platforms or offscreen.
-struct X11Desktop
-{
-    xcb_connection_t *connection = nullptr;
-    xcb_window_t root = XCB_WINDOW_NONE;
-    int screen = 0;
-
-    static X11Desktop current()
-    {
-        X11Desktop desktop;
-        const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11 || !x11->connection())
-            return desktop;
-        desktop.connection = x11->connection();
-        char *host = nullptr;
-        int display = 0;
-        if (xcb_parse_display(nullptr, &host, &display, &desktop.screen))
-            std::free(host);
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(desktop.connection));
-        for (int i = 0; i < desktop.screen && screens.rem; ++i)
-            xcb_screen_next(&screens);
-        if (screens.rem)
-            desktop.root = screens.data->root;
-        return desktop;
-    }
-
-    bool isValid() const { return connection && root != XCB_WINDOW_NONE; }
-
-    xcb_atom_t atom(const char *name) const
-    {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name),
-                                  nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-
-    // The 32-bit values of the root window's property, up to a thousand of them.
-    std::vector<quint32> rootValues(xcb_atom_t property) const
-    {
-        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(
-                connection,
-                xcb_get_property(connection, 0, root, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),
-            &std::free);
-        if (!reply || reply->format != 32)
-            return {};
-        const auto *values = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
-        return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-    }
-};
-
 // EWMH's "every workspace".
 constexpr quint32 AllDesktops = 0xFFFFFFFF;
 #endif
@@ -84,13 +29,8 @@ bool composites()
     const X11Desktop desktop = X11Desktop::current();
     if (!desktop.isValid())
         return false;
-    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(desktop.screen);
-    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-        xcb_get_selection_owner_reply(desktop.connection,
-                                      xcb_get_selection_owner(desktop.connection, desktop.atom(selection)),
-                                      nullptr),
-        &std::free);
-    return owner && owner->owner != XCB_WINDOW_NONE;
+    return desktop.selectionOwner(desktop.atom("_NET_WM_CM_S" + QByteArray::number(desktop.screen))) !=
+           XCB_WINDOW_NONE;
 #else
     return false;
 #endif

@@ -13,10 +13,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdlib>
 
 #ifdef ZENTIQ_HAVE_XCB
-#include <xcb/xcb.h>
+#include "app/x11desktop.h"
 #endif
 #ifdef ZENTIQ_HAVE_DBUS
 #include <QDBusConnection>
@@ -46,10 +45,9 @@ private slots:
 private:
     std::function<void()> m_changed;
 #ifdef ZENTIQ_HAVE_XCB
-    xcb_atom_t internAtom(const QByteArray &name) const;
     void watchTrayOwner();
 
-    xcb_connection_t *m_connection = nullptr;
+    X11Desktop m_desktop;
     xcb_atom_t m_selection = XCB_ATOM_NONE;
     xcb_atom_t m_manager = XCB_ATOM_NONE;
     xcb_window_t m_owner = XCB_WINDOW_NONE;
@@ -66,16 +64,10 @@ NotificationAreaWatch::NotificationAreaWatch(std::function<void()> changed) : m_
 #ifdef ZENTIQ_HAVE_XCB
     // Qt already has the root window tell it of MANAGER messages; it is told of the owner's
     // destruction here. The offscreen platform has an X11 interface without a connection.
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->connection()) {
-        m_connection = x11->connection();
-        char *host = nullptr;
-        int display = 0;
-        int screen = 0;
-        if (xcb_parse_display(nullptr, &host, &display, &screen))
-            std::free(host);
-        m_selection = internAtom("_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
-        m_manager = internAtom("MANAGER");
+    m_desktop = X11Desktop::current();
+    if (m_desktop.isValid()) {
+        m_selection = m_desktop.atom("_NET_SYSTEM_TRAY_S" + QByteArray::number(m_desktop.screen));
+        m_manager = m_desktop.atom("MANAGER");
         QCoreApplication::instance()->installNativeEventFilter(this);
         watchTrayOwner();
     }
@@ -105,7 +97,7 @@ NotificationAreaWatch::~NotificationAreaWatch()
 bool NotificationAreaWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
 #ifdef ZENTIQ_HAVE_XCB
-    if (!m_connection || eventType != "xcb_generic_event_t")
+    if (!m_desktop.isValid() || eventType != "xcb_generic_event_t")
         return false;
     bool changed = false;
     switch (static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f) {
@@ -134,28 +126,16 @@ bool NotificationAreaWatch::nativeEventFilter(const QByteArray &eventType, void 
 void NotificationAreaWatch::areaMayHaveChanged()
 {
 #ifdef ZENTIQ_HAVE_XCB
-    if (m_connection)
+    if (m_desktop.isValid())
         watchTrayOwner();
 #endif
     m_changed();
 }
 
 #ifdef ZENTIQ_HAVE_XCB
-xcb_atom_t NotificationAreaWatch::internAtom(const QByteArray &name) const
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, false, quint16(name.size()), name.constData()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 void NotificationAreaWatch::watchTrayOwner()
 {
-    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
-        m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr);
-    const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(reply);
+    const xcb_window_t owner = m_desktop.selectionOwner(m_selection);
     if (owner == m_owner)
         return;
     m_owner = owner;
@@ -164,10 +144,10 @@ void NotificationAreaWatch::watchTrayOwner()
     // The owner's destruction is the area's going. An owner already gone answers with an error
     // that nobody needs to hear of.
     const quint32 structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_discard_reply(
-        m_connection,
-        xcb_change_window_attributes_checked(m_connection, owner, XCB_CW_EVENT_MASK, &structure).sequence);
-    xcb_flush(m_connection);
+    xcb_discard_reply(m_desktop.connection, xcb_change_window_attributes_checked(
+                                                m_desktop.connection, owner, XCB_CW_EVENT_MASK, &structure)
+                                                .sequence);
+    xcb_flush(m_desktop.connection);
 }
 #endif
 
