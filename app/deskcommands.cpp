@@ -1,11 +1,13 @@
 #include "app/deskcommands.h"
 
 #include "app/howtoreadwindow.h"
+#include "app/practicewindow.h"
 #include "app/settings/autostart.h"
 #include "app/settings/settingserror.h"
 #include "app/windowplace.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QWidget>
 
 namespace {
@@ -89,6 +91,24 @@ void DeskCommands::updateHowToRead(PanelSet panels, const TimeOfDay &time)
 {
     if (m_howToRead)
         m_howToRead->showReading(panels, time);
+}
+
+void DeskCommands::showPractice(WindowSettings &settings, int panel, const QColor &lampColour)
+{
+    if (!m_practice) {
+        m_practice = new PracticeWindow(&m_window, settings, panel, lampColour, QRandomGenerator::global()->generate());
+        m_practice->adjustSize();
+        m_practice->move(m_place.besideWindow(m_practice->frameGeometry().size()));
+    }
+    m_practice->show();
+    m_practice->raise();
+    m_practice->activateWindow();
+}
+
+void DeskCommands::setPracticeLampColour(const QColor &colour)
+{
+    if (m_practice)
+        m_practice->setLampColour(colour);
 }
 
 #ifdef Q_OS_WIN

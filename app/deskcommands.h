@@ -10,11 +10,14 @@
 #include <functional>
 
 class HowToReadWindow;
+class PracticeWindow;
+class QColor;
 class QWidget;
 class WindowPlace;
+class WindowSettings;
 
 // The context menu's commands about the window's place on the desk: "Stay on top", "Keep below
-// other windows", "Start with the desktop" and "How to read the clock".
+// other windows", "Start with the desktop", "How to read the clock" and "Practise reading…".
 class DeskCommands
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmDigitaleUhrForm)
@@ -46,12 +49,18 @@ public:
     // Hears when an open "How to read" window has closed.
     void setHowToReadClosed(std::function<void()> closed) { m_howToReadClosed = std::move(closed); }
 
+    // Opens the practice window beside the clock with the panel's notation, or brings it forward.
+    void showPractice(WindowSettings &settings, int panel, const QColor &lampColour);
+    // An open practice window's lamps follow the clock's colour.
+    void setPracticeLampColour(const QColor &colour);
+
 private:
     QWidget &m_window;
     WindowPlace &m_place;
     ReportError m_reportError;
     QPointer<HowToReadWindow> m_howToRead; // only while open
     std::function<void()> m_howToReadClosed;
+    QPointer<PracticeWindow> m_practice; // only while open
 };
 
 #ifdef Q_OS_WIN

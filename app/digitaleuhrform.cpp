@@ -21,6 +21,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <bit>
+
 namespace {
 
 // A move ends when the window has stood still this long; a drag writes the place once.
@@ -248,6 +250,13 @@ const DeskCommand TfrmDigitaleUhrForm::DeskRows[] = {
                       window.updateTickSchedule();
                   },
                   Qt::Key_F1},
+    ActionCommand{"mnuContextPractice", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Practise reading…"),
+                  [](TfrmDigitaleUhrForm &window) {
+                      // The notation on show, or the first where the clock shows none or all.
+                      const PanelSet shown = window.shownPanels();
+                      const int panel = std::has_single_bit(shown) ? std::countr_zero(shown) + 1 : 1;
+                      window.m_desk.showPractice(window.m_settings, panel, window.m_lampColour);
+                  }},
     MenuSeparator{},
     ActionCommand{"mnuContextAbout", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "About"),
                   [](TfrmDigitaleUhrForm &window) { window.mnuAboutClick(); }},
@@ -427,6 +436,7 @@ void TfrmDigitaleUhrForm::applyLampColour(const QColor &colour)
     for (StylePanel *panel : m_panels)
         panel->setLampColour(colour);
     m_notificationIcon->setLampColour(colour);
+    m_desk.setPracticeLampColour(colour);
 }
 
 void TfrmDigitaleUhrForm::chooseCustomLampColour()

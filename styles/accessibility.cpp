@@ -42,10 +42,11 @@ public:
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
+        // A panel that withholds its time is named by its notation alone.
         case QAccessible::Name:
-            return panel()->decimalTime();
+            return panel()->tellsTime() ? panel()->decimalTime() : panel()->notation();
         case QAccessible::Description:
-            return panel()->notation();
+            return panel()->tellsTime() ? panel()->notation() : QString();
         default:
             return QAccessibleWidget::text(t);
         }

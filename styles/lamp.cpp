@@ -158,6 +158,13 @@ void LampButton::setGlyph(const LampGlyph &glyph)
     update();
 }
 
+void LampButton::showLit(bool lit, const LampPair &pictures)
+{
+    m_lit = lit;
+    m_pictures = pictures;
+    setGlyph((lit ? pictures.on : pictures.off)->glyph());
+}
+
 void LampButton::setMeaning(const LampField *field, int weight)
 {
     m_field = field;
@@ -191,13 +198,21 @@ void LampButton::paintEvent(QPaintEvent *)
     // a grab renders into.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
     painter.drawPixmap(0, 0, styleFace(style(), QStyle::PE_PanelButtonCommand, face, this, ratio, size()));
-    if (m_glyph.isNull())
-        return;
-    // Integer centring in logical pixels, so every resolution lands where the design puts it; a
-    // picture wider than the button loses equal margins on both sides.
-    const QSize glyphSize = scaledSize(m_glyph.size(), percent);
-    painter.drawPixmap((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2,
-                       m_glyph.forSize(percent, ratio));
+    if (!m_glyph.isNull()) {
+        // Integer centring in logical pixels, so every resolution lands where the design puts it; a
+        // picture wider than the button loses equal margins on both sides.
+        const QSize glyphSize = scaledSize(m_glyph.size(), percent);
+        painter.drawPixmap((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2,
+                           m_glyph.forSize(percent, ratio));
+    }
+    // Only a lamp that the user sets by hand ever has the focus; the face has no room for the
+    // style's own mark, which dark panels would hide anyway.
+    if (hasFocus()) {
+        const int line = std::max(2, scaledPixels(2, percent));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), line));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(line / 2.0, line / 2.0, -line / 2.0, -line / 2.0));
+    }
 }
 
 LampGroup::LampGroup(QWidget *panel, const LampField &field, std::span<const LampDesign> designs)

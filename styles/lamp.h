@@ -121,7 +121,12 @@ public:
     // field's whole mark, as AM and PM are). Sets the tooltip "Minute, 32".
     void setMeaning(const LampField *field, int weight);
     const LampField *field() const { return m_field; }
-    void setLit(bool lit) { m_lit = lit; }
+    int weight() const { return m_weight; }
+    // Lights the lamp or puts it out, picture and state together.
+    void showLit(bool lit, const LampPair &pictures);
+    // The same with the pictures it showed last: for a lamp that the user switches by hand.
+    void setLit(bool lit) { showLit(lit, m_pictures); }
+    bool isLit() const { return m_lit; }
     // As a screen reader says it: "minutes, 32, on". Made when asked, never per tick.
     QString spokenText() const;
 
@@ -134,6 +139,7 @@ private:
     const LampField *m_field = nullptr;
     int m_weight = 0;
     bool m_lit = false;
+    LampPair m_pictures;
 };
 
 // The one way every lamp of every panel is set.
@@ -142,17 +148,10 @@ inline void copyGlyph(LampButton *lamp, const LampPicture *picture)
     lamp->setGlyph(picture->glyph());
 }
 
-// Lights a lamp or puts it out, picture and state together.
-inline void showLamp(LampButton *lamp, bool lit, const LampPair &pictures)
-{
-    lamp->setLit(lit);
-    copyGlyph(lamp, lit ? pictures.on : pictures.off);
-}
-
 // Shows a bit: the on picture when the bit of that weight is set in value, else the off one.
 inline void showBit(LampButton *lamp, int value, int weight, const LampPair &pictures)
 {
-    showLamp(lamp, bitIsSet(value, weight), pictures);
+    lamp->showLit(bitIsSet(value, weight), pictures);
 }
 
 // One row of a panel's lamp table: a lamp, where it stands and the bit weight it shows.

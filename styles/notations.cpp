@@ -2,11 +2,8 @@
 
 QString howToReadPanel(int panel, const TimeOfDay &time)
 {
-    for (const PanelType &type : PanelTypes) {
-        if (type.number == panel)
-            return readingParagraph(type.reading(time));
-    }
-    return QString();
+    const PanelType *type = findPanelType(panel);
+    return type ? readingParagraph(type->reading(time)) : QString();
 }
 
 QString howToRead(PanelSet panels, const TimeOfDay &time)

@@ -49,6 +49,16 @@ inline constexpr PanelType PanelTypes[] = {
 };
 constexpr int PanelCount = int(std::size(PanelTypes));
 
+// The type of the panel with the number; nullptr for a number that no panel has.
+constexpr const PanelType *findPanelType(int number)
+{
+    for (const PanelType &type : PanelTypes) {
+        if (type.number == number)
+            return &type;
+    }
+    return nullptr;
+}
+
 inline constexpr StyleCommand StyleCommands[] = {
     {1, QT_TRANSLATE_NOOP("StyleCommand", "Style #1"), "Style1", {panelBit(1)}},
     {2, QT_TRANSLATE_NOOP("StyleCommand", "Style #2"), "Style2", {panelBit(2)}},

@@ -88,12 +88,20 @@ QString StylePanel::notation() const
     return QCoreApplication::translate("StylePanel", m_notation);
 }
 
+void StylePanel::setTellsTime(bool tells)
+{
+    m_tellsTime = tells;
+    for (QLabel *caption : m_decimalCaptions)
+        caption->setVisible(tells);
+}
+
 bool StylePanel::event(QEvent *event)
 {
     // Made when the pointer rests on the background, not at every tick.
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        QToolTip::showText(help->globalPos(), notation() + QLatin1Char('\n') + decimalTime(), this);
+        QToolTip::showText(help->globalPos(),
+                           m_tellsTime ? notation() + QLatin1Char('\n') + decimalTime() : notation(), this);
         return true;
     }
     return QFrame::event(event);

@@ -45,8 +45,15 @@ public:
     QString decimalTime() const;
     QString notation() const;
 
+    // For practice in reading the panel: whether its tooltip and screen readers are given
+    // decimalTime(), and whether the captions that write the time in decimal digits show.
+    void setTellsTime(bool tells);
+    bool tellsTime() const { return m_tellsTime; }
+
 protected:
     bool event(QEvent *event) override;
+    // A caption that writes the time, or a digit of it, in decimal.
+    void addDecimalCaption(QLabel *caption) { m_decimalCaptions.push_back(caption); }
 
 private:
     // A control as the design places it.
@@ -63,6 +70,8 @@ private:
     QSize m_designSize;
     int m_designLineWidth = 0;
     std::vector<DesignedControl> m_design;
+    std::vector<QLabel *> m_decimalCaptions;
+    bool m_tellsTime = true;
     int m_hour = 0;
     int m_minute = 0;
     int m_second = 0;

@@ -38,11 +38,8 @@ ReadingAnswer answerFor(int panel, const ShownTime &shown)
 
 QStringList panelReading(int panel, const TimeOfDay &time)
 {
-    for (const PanelType &type : PanelTypes) {
-        if (type.number == panel)
-            return type.reading(time);
-    }
-    return {};
+    const PanelType *type = findPanelType(panel);
+    return type ? type->reading(time) : QStringList();
 }
 
 QString writtenNumber(const std::optional<int> &value)
@@ -185,6 +182,32 @@ bool sameTime(const TimeOfDay &a, const TimeOfDay &b)
 constexpr int FewestOthers = 2;
 constexpr int MostOthers = 4;
 
+// The working of a wrong answer, a line for each wrong part: the panel's reading of the question
+// followed by what the user gave, told by tell (empty: nothing given).
+QStringList workingOf(int panel, PracticeLevel level, const TimeOfDay &question, const ReadingAnswer &answer,
+                      QString (*tell)(const QString &given))
+{
+    struct PartLine
+    {
+        TimeParts wrong;
+        ReadingLine line;
+    };
+    // The twelve-hour panel's hour line reads the half of the day too.
+    static constexpr PartLine PartLines[] = {
+        {TimePart::Hour | TimePart::HalfOfDay, ReadingLine::Hours},
+        {TimePart::Minute, ReadingLine::Minutes},
+        {TimePart::Second, ReadingLine::Seconds},
+    };
+    const TimeParts wrong = checkReading(panel, level, question, answer).wrong;
+    const QStringList reading = panelReading(panel, question);
+    QStringList working;
+    for (const PartLine &partLine : PartLines) {
+        if (wrong & partLine.wrong)
+            working << readingLine(reading, partLine.line) + tell(writtenFor(panel, partLine.line, answer));
+    }
+    return working;
+}
+
 } // namespace
 
 PracticeVerdict checkReading(int panel, PracticeLevel level, const TimeOfDay &question,
@@ -204,35 +227,30 @@ PracticeVerdict checkReading(int panel, PracticeLevel level, const TimeOfDay &qu
 QStringList readingWorking(int panel, PracticeLevel level, const TimeOfDay &question,
                            const ReadingAnswer &answer)
 {
-    struct PartLine
-    {
-        TimeParts wrong;
-        ReadingLine line;
-    };
-    // The twelve-hour panel's hour line reads the half of the day too.
-    static constexpr PartLine PartLines[] = {
-        {TimePart::Hour | TimePart::HalfOfDay, ReadingLine::Hours},
-        {TimePart::Minute, ReadingLine::Minutes},
-        {TimePart::Second, ReadingLine::Seconds},
-    };
-    const TimeParts wrong = checkReading(panel, level, question, answer).wrong;
-    const QStringList reading = panelReading(panel, question);
-    QStringList working;
-    for (const PartLine &partLine : PartLines) {
-        if (!(wrong & partLine.wrong))
-            continue;
-        const QString written = writtenFor(panel, partLine.line, answer);
-        working << readingLine(reading, partLine.line) +
-                       (written.isEmpty()
-                            //: Follows a line of the working of a wrong answer, as "Minutes: 32 + 4
-                            //: + 1 = 37", when the user left the field empty.
-                            ? Practice::tr("; you wrote nothing")
-                            //: Follows a line of the working of a wrong answer, as "Minutes: 32 + 4
-                            //: + 1 = 37"; %1 is what the user wrote there, as "35", or on the
-                            //: twelve-hour panel "9 PM".
-                            : Practice::tr("; you wrote %1").arg(written));
-    }
-    return working;
+    return workingOf(panel, level, question, answer, [](const QString &written) {
+        return written.isEmpty()
+                   //: Follows a line of the working of a wrong answer, as "Minutes: 32 + 4 + 1 =
+                   //: 37", when the user left the field empty.
+                   ? Practice::tr("; you wrote nothing")
+                   //: Follows a line of the working of a wrong answer, as "Minutes: 32 + 4 + 1 =
+                   //: 37"; %1 is what the user wrote there, as "35", or on the twelve-hour panel
+                   //: "9 PM".
+                   : Practice::tr("; you wrote %1").arg(written);
+    });
+}
+
+QStringList settingWorking(int panel, PracticeLevel level, const TimeOfDay &question, const ShownTime &shown)
+{
+    return workingOf(panel, level, question, answerFor(panel, shown), [](const QString &set) {
+        return set.isEmpty()
+                   //: Follows a line of the working of a wrong setting, as "Minutes: 32 + 4 + 1 =
+                   //: 37", when the lamps (or binary digits) the user set show no value of that part.
+                   ? Practice::tr("; what you set shows no value")
+                   //: Follows a line of the working of a wrong setting, as "Minutes: 32 + 4 + 1 =
+                   //: 37"; %1 is the value the user's lamps show, as "35", or on the twelve-hour
+                   //: panel "9 PM".
+                   : Practice::tr("; you set %1").arg(set);
+    });
 }
 
 std::optional<TimeOfDay> ShownTime::time() const

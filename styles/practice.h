@@ -100,6 +100,9 @@ ShownTime shownByTexts(const BinaryTexts &texts);
 // Compares what the panel shows with the question, part by part as checkReading does.
 PracticeVerdict checkSetting(int panel, PracticeLevel level, const TimeOfDay &question,
                              const ShownTime &shown);
+// The working of a wrong setting, as readingWorking gives it, with what the panel shows in place
+// of what the user wrote: "Minutes: 32 + 4 + 1 = 37; you set 35".
+QStringList settingWorking(int panel, PracticeLevel level, const TimeOfDay &question, const ShownTime &shown);
 
 // The questions of a practice run, drawn at random from every time of the day; a time the user
 // missed comes back after a few other questions of the same panel. The same seed gives the same

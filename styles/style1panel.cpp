@@ -84,6 +84,7 @@ Style1Panel::Style1Panel(QWidget *window)
     for (const ColumnDesign &design : Columns) {
         QLabel *caption = addCaption(this, design.caption, QStringLiteral("0"), {design.left, CaptionTop},
                                      CaptionHeight, QStringLiteral("0"), digitFont, lime);
+        addDecimalCaption(caption);
         m_columns.push_back({design.digitOf, caption, LampGroup(this, design.field, design.lamps)});
     }
     for (const FixedCaption &colon : Colons)

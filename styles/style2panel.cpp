@@ -57,6 +57,8 @@ Style2Panel::Style2Panel(QWidget *window)
                                 CaptionHeight, widest, captionFont, magenta);
     lblSys2Seconds = addCaption(this, "lblSys2Seconds", QStringLiteral("0"), {CaptionLeft, SecondTop},
                                 CaptionHeight, widest, captionFont, magenta);
+    for (QLabel *caption : {lblSys2Hour, lblSys2Minutes, lblSys2Seconds})
+        addDecimalCaption(caption);
 
     m_lamp = {new LampPicture(this, "imgOn", {5, 8, 16, 16}, QStringLiteral(":/style2/imgOn.bmp")),
               new LampPicture(this, "imgOff", {5, 24, 16, 16}, QStringLiteral(":/style2/imgOff.bmp"))};

@@ -46,6 +46,8 @@ Style3Panel::Style3Panel(QWidget *window)
                                 {LabelLeft, FieldTops[1] + LabelOffset}, LabelHeight, widest, font);
     lblSys3Seconds = addCaption(this, "lblSys3Seconds", QStringLiteral("0"),
                                 {LabelLeft, FieldTops[2] + LabelOffset}, LabelHeight, widest, font);
+    for (QLabel *caption : {lblSys3Hour, lblSys3Minutes, lblSys3Seconds})
+        addDecimalCaption(caption);
 }
 
 void Style3Panel::UpdateStyle3(int hour, int minute, int second)

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <array>
+
 // Style 3: hour, minute and second as eight binary digits in read-only fields, with the
 // value in two decimal digits beside each field.
 class Style3Panel : public StylePanel
@@ -13,6 +15,9 @@ public:
 
     void drawTime(int hour, int minute, int second) override { UpdateStyle3(hour, minute, second); }
     void UpdateStyle3(int hour, int minute, int second);
+
+    // The hours', minutes' and seconds' fields, for practice in writing them.
+    std::array<QLineEdit *, 3> binaryFields() const { return {edtSys3Hours, edtSys3Minutes, edtSys3Seconds}; }
 
 private:
     QLineEdit *edtSys3Hours;

@@ -130,14 +130,14 @@ void Style4Panel::UpdateStyle4(int hour, int minute, int second)
             continue;
         const int k = QStringView(name).mid(RingPrefix.size(), 2).toInt();
         const bool lit = k <= seconds.ringIndex && second != 0;
-        showLamp(lamp, lit, m_ringLamp);
+        lamp->showLit(lit, m_ringLamp);
     }
 
     m_minuteLamps.show(minute, m_flatLamp);
 
     const bool morning = hour < 12;
-    showLamp(sbtSys4AM, morning, m_amMark);
-    showLamp(sbtSys4PM, !morning, m_pmMark);
+    sbtSys4AM->showLit(morning, m_amMark);
+    sbtSys4PM->showLit(!morning, m_pmMark);
 
     m_hourLamps.show(twelveHourValue(hour), m_flatLamp);
 }
