@@ -24,6 +24,8 @@ private slots:
     void checkReading();
     void working_data();
     void working();
+    void settingWorking_data();
+    void settingWorking();
     void shownByLamps_data();
     void shownByLamps();
     void shownByTexts_data();
@@ -226,6 +228,39 @@ void PracticeTest::working()
     QFETCH(QStringList, lines);
 
     QCOMPARE(readingWorking(panel, level, question, answer), lines);
+}
+
+void PracticeTest::settingWorking_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<PracticeLevel>("level");
+    QTest::addColumn<TimeOfDay>("question");
+    QTest::addColumn<ShownTime>("shown");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("style 2 one lamp short") << 2 << Easy << at(13, 37) << ShownTime{13, 36, 0}
+                                            << QStringList{"Minutes: 32 + 4 + 1 = 37; you set 36"};
+    QTest::newRow("style 3 digits of no value")
+        << 3 << Hard << at(13, 37, 42) << ShownTime{13, 37, Empty}
+        << QStringList{"Seconds: 00101010 = 32 + 8 + 2 = 42; what you set shows no value"};
+    // Both or neither of AM and PM: the hour shows no value.
+    QTest::newRow("style 4 without its half") << 4 << Easy << at(21, 5) << ShownTime{Empty, 5, 0}
+                                              << QStringList{"Hours: 8 + 1 = 9, PM; what you set shows no value"};
+    QTest::newRow("style 4 in the wrong half") << 4 << Easy << at(21, 5) << ShownTime{9, 5, 0}
+                                               << QStringList{"Hours: 8 + 1 = 9, PM; you set 9 AM"};
+    QTest::newRow("right, seconds ignored at the easy level")
+        << 5 << Easy << at(13, 37) << ShownTime{13, 37, 12} << QStringList();
+}
+
+void PracticeTest::settingWorking()
+{
+    QFETCH(int, panel);
+    QFETCH(PracticeLevel, level);
+    QFETCH(TimeOfDay, question);
+    QFETCH(ShownTime, shown);
+    QFETCH(QStringList, lines);
+
+    QCOMPARE(::settingWorking(panel, level, question, shown), lines);
 }
 
 void PracticeTest::shownByLamps_data()
