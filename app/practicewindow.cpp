@@ -68,6 +68,15 @@ std::optional<int> numberIn(const QLineEdit *field)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+// A label for the control, whose mnemonic moves the focus there.
+QLabel *labelFor(QWidget *control, const char *objectName, const QString &text)
+{
+    auto *label = new QLabel(text, control->parentWidget());
+    label->setObjectName(QLatin1String(objectName));
+    label->setBuddy(control);
+    return label;
+}
+
 QComboBox *choiceBox(QWidget *parent, const char *objectName, const QStringList &items)
 {
     auto *box = new QComboBox(parent);
@@ -127,9 +136,9 @@ PracticeWindow::PracticeWindow(QWidget *clock, WindowSettings &settings, int pan
     m_notation->setCurrentIndex(std::clamp(panel, 1, PanelCount) - 1);
     m_level = choiceBox(this, "cmbPracticeLevel", {tr("Hours and minutes"), tr("With seconds")});
     auto *choices = new QFormLayout;
-    choices->addRow(tr("&Exercise:"), m_exercise);
-    choices->addRow(tr("&Notation:"), m_notation);
-    choices->addRow(tr("&Level:"), m_level);
+    choices->addRow(labelFor(m_exercise, "lblPracticeExercise", tr("&Exercise:")), m_exercise);
+    choices->addRow(labelFor(m_notation, "lblPracticeNotation", tr("&Notation:")), m_notation);
+    choices->addRow(labelFor(m_level, "lblPracticeLevel", tr("&Level:")), m_level);
 
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("lblPracticeHint"));
@@ -149,28 +158,25 @@ PracticeWindow::PracticeWindow(QWidget *clock, WindowSettings &settings, int pan
     m_seconds = numberField(m_readAnswer, "edtPracticeSeconds");
     m_half = choiceBox(m_readAnswer, "cmbPracticeHalf",
                        {AmField.translatedSpoken(), PmField.translatedSpoken()});
-    //: Shown in the empty AM or PM choice of the twelve-hour panel's answer.
-    m_half->setPlaceholderText(tr("AM or PM"));
     m_half->setCurrentIndex(-1);
     auto *answerRow = new QHBoxLayout(m_readAnswer);
     answerRow->setContentsMargins(0, 0, 0, 0);
-    auto addField = [&](const QString &text, QWidget *field) {
-        auto *label = new QLabel(text, m_readAnswer);
-        label->setBuddy(field);
+    auto addField = [&](QWidget *field, const char *labelName, const QString &text) {
+        QLabel *label = labelFor(field, labelName, text);
         answerRow->addWidget(label);
         answerRow->addWidget(field);
         return label;
     };
-    addField(tr("&Hours:"), m_hours);
-    addField(tr("&Minutes:"), m_minutes);
-    m_secondsLabel = addField(tr("&Seconds:"), m_seconds);
+    addField(m_hours, "lblPracticeHours", tr("&Hours:"));
+    addField(m_minutes, "lblPracticeMinutes", tr("&Minutes:"));
+    m_secondsLabel = addField(m_seconds, "lblPracticeSeconds", tr("&Seconds:"));
     //: The label of the choice between AM and PM in the twelve-hour panel's answer.
-    m_halfLabel = addField(tr("&Half of the day:"), m_half);
+    m_halfLabel = addField(m_half, "lblPracticeHalf", tr("&AM or PM:"));
     answerRow->addStretch();
 
     m_check = new QPushButton(tr("&Check"), this);
     m_check->setObjectName(QStringLiteral("btnPracticeCheck"));
-    m_next = new QPushButton(tr("N&ext question"), this);
+    m_next = new QPushButton(tr("Ne&xt question"), this);
     m_next->setObjectName(QStringLiteral("btnPracticeNext"));
     m_next->hide();
     auto *buttons = new QHBoxLayout;
@@ -254,6 +260,7 @@ void PracticeWindow::startOver()
     // As small as the new panel allows; the first time, the width chosen above stands.
     if (isVisible())
         adjustSize();
+    fitHeight();
 }
 
 void PracticeWindow::makePanel()
@@ -396,6 +403,7 @@ void PracticeWindow::check()
         m_next->setFocus(Qt::OtherFocusReason);
     }
     showProgress();
+    fitHeight();
 }
 
 void PracticeWindow::next()
@@ -404,6 +412,22 @@ void PracticeWindow::next()
     m_verdict->clear();
     ask();
     focusAnswer();
+}
+
+void PracticeWindow::fitHeight()
+{
+    // The wrapped texts take more lines in a narrower window, which the layout's minimum size
+    // does not know of.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (height() < needed)
+        resize(width(), needed);
+}
+
+void PracticeWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeight();
 }
 
 void PracticeWindow::showVerdict(const QString &verdict, const QStringList &working)

@@ -40,6 +40,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -55,6 +56,7 @@ private:
     void next();
     void showVerdict(const QString &verdict, const QStringList &working);
     void showProgress();
+    void fitHeight();
     // The answer's controls take input, or show the checked answer until the next question.
     void setAnswering(bool answering);
     void focusAnswer();

@@ -336,6 +336,105 @@ Optionen wie -platform und -style werden an Qt weitergegeben.</numerusform>
         <source>; you wrote %1</source>
         <translation>; Sie haben %1 geschrieben</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>; Ihre Einstellung ergibt keinen Wert</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>; Sie haben %1 eingestellt</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>Ablesen üben</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>Uhrzeit ablesen</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>Uhrzeit einstellen</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>Stunden und Minuten</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>Mit Sekunden</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Übung:</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>Schreib&amp;weise:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>St&amp;unden:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minuten:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>Se&amp;kunden:</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>Welche Uhrzeit ist hier zu sehen?</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>Schreiben Sie %1 in Binärziffern.</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>Schalten Sie die Lampen ein, die %1 anzeigen.</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>Richtig! Hier ist die nächste Frage.</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>Nicht ganz. So wird es abgelesen:</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>Richtig in Folge: %1. Beste Serie mit dieser Schreibweise: %2. Richtig in dieser Übung: %3 von %4.</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>&amp;AM oder PM:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>&amp;Nächste Frage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -669,6 +768,10 @@ Optionen wie -platform und -style werden an Qt weitergegeben.</numerusform>
     <message>
         <source>Opacity</source>
         <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>Ablesen üben…</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,105 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
         <source>; you wrote %1</source>
         <translation>; escribió %1</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>; lo que marcó no da ningún valor</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>; marcó %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>incorrecto</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>Practicar la lectura del reloj</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>Leer la hora en el panel</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>Poner una hora en el panel</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>Horas y minutos</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>Con segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Ejercicio:</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notación:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Ni&amp;vel:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Horas:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minutos:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Segundos:</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>¿Qué hora muestra el panel?</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>Escriba %1 en dígitos binarios.</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>Encienda las luces que muestran %1.</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>¡Correcto! Aquí va la siguiente.</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>No exactamente. Así se lee:</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>Aciertos seguidos: %1. Mejor racha con esta notación: %2. Aciertos en esta práctica: %3 de %4.</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>&amp;AM o PM:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>Si&amp;guiente pregunta</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -669,6 +768,10 @@ binarias. Sin opciones, abre su ventana. Las opciones propias de Qt, como
     <message>
         <source>Opacity</source>
         <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>Practicar la lectura…</translation>
     </message>
 </context>
 <context>

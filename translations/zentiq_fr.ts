@@ -336,6 +336,105 @@ propres à Qt, telles que -platform et -style, sont transmises à Qt.</numerusfo
         <source>; you wrote %1</source>
         <translation>&#x202f;; vous avez écrit %1</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>&#x202f;; votre réglage ne donne aucune valeur</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>&#x202f;; vous avez réglé %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>S&apos;exercer à lire l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>Lire l&apos;heure sur le panneau</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>Régler le panneau sur une heure</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>Heures et minutes</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>Avec les secondes</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Exercice&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>N&amp;iveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Heures&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minutes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Secondes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>Quelle heure le panneau indique-t-il&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>Écrivez %1 en chiffres binaires.</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>Allumez les lampes qui indiquent %1.</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>Juste&#x202f;! Voici la suivante.</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>Pas tout à fait. Voici comment le lire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>Bonnes réponses d&apos;affilée&#xa0;: %1. Meilleure série avec cette notation&#xa0;: %2. Bonnes réponses dans cet exercice&#xa0;: %3 sur %4.</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>&amp;AM ou PM&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>&amp;Question suivante</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -669,6 +768,10 @@ propres à Qt, telles que -platform et -style, sont transmises à Qt.</numerusfo
     <message>
         <source>Opacity</source>
         <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>S&apos;exercer à la lecture…</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,105 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</numerusform>
         <source>; you wrote %1</source>
         <translation>; risposta data: %1</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>; l&apos;impostazione non dà alcun valore</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>; valore impostato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>errato</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>Esercitarsi a leggere l&apos;orologio</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>Leggere l&apos;ora dal pannello</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>Impostare un&apos;ora sul pannello</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>Ore e minuti</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>Con i secondi</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Esercizio:</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Livello:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Ore:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minuti:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Secondi:</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Verifica</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>Che ora indica il pannello?</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>Scrivere %1 in cifre binarie.</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>Accendere le lampadine che indicano %1.</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>Giusto! Ecco la prossima.</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>Non proprio. Ecco come si legge:</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>Risposte giuste di fila: %1. Serie migliore con questa notazione: %2. Giuste in questo esercizio: %3 su %4.</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>&amp;AM o PM:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>Domanda s&amp;uccessiva</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -669,6 +768,10 @@ specifiche di Qt, come -platform e -style, vengono passate a Qt.</numerusform>
     <message>
         <source>Opacity</source>
         <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>Esercitarsi nella lettura…</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,105 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
         <source>; you wrote %1</source>
         <translation>（あなたの答え：%1）</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>（あなたの設定は値になっていません）</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>（あなたの設定：%1）</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>不正解</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>時計の読み方の練習</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>パネルから時刻を読む</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>パネルを時刻に合わせる</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>時と分</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>秒まで</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>練習(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>表記(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>レベル(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>時(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>分(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>秒(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>答え合わせ(&amp;C)</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>パネルは何時を示していますか？</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>%1 を2進数の数字で入力してください。</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>%1 を示すランプを点灯してください。</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>正解です。次の問題です。</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>違います。読み方は次のとおりです：</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>連続正解：%1。この表記での最高記録：%2。今回の正解：%4 問中 %3 問。</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>午前/午後(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>次の問題(&amp;X)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -665,6 +764,10 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     <message>
         <source>Opacity</source>
         <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>読み方の練習…</translation>
     </message>
 </context>
 <context>

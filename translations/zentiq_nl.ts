@@ -336,6 +336,105 @@ van Qt, zoals -platform en -style, worden aan Qt doorgegeven.</numerusform>
         <source>; you wrote %1</source>
         <translation>; u schreef %1</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>; uw instelling geeft geen waarde</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>; u stelde %1 in</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>Aflezen oefenen</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>De tijd van het paneel aflezen</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>Een tijd op het paneel instellen</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>Uren en minuten</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>Met seconden</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Oefening:</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notatie:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Ni&amp;veau:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Uren:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minuten:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Seconden:</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Controleren</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>Welke tijd geeft het paneel aan?</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>Schrijf %1 in binaire cijfers.</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>Zet de lampjes aan die %1 aangeven.</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>Goed! Hier is de volgende.</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>Niet helemaal. Zo leest u het af:</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>Goed op rij: %1. Beste reeks met deze notatie: %2. Goed in deze oefening: %3 van %4.</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>&amp;AM of PM:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>Vol&amp;gende vraag</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -669,6 +768,10 @@ van Qt, zoals -platform en -style, worden aan Qt doorgegeven.</numerusform>
     <message>
         <source>Opacity</source>
         <translation>Dekking</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>Aflezen oefenen…</translation>
     </message>
 </context>
 <context>

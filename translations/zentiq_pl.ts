@@ -340,6 +340,105 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
         <source>; you wrote %1</source>
         <translation>; wpisano %1</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>; ustawienie nie daje żadnej wartości</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>; ustawiono %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>błędnie</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>Ćwiczenie odczytywania zegara</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>Odczytaj godzinę z panelu</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>Ustaw godzinę na panelu</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>Godziny i minuty</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>Z sekundami</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>Ć&amp;wiczenie:</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notacja:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Poziom:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Godziny:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minuty:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Sekundy:</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>Sp&amp;rawdź</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>Którą godzinę pokazuje panel?</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>Zapisz %1 cyframi dwójkowymi.</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>Zapal lampki, które pokazują %1.</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>Dobrze! Oto następne pytanie.</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>Nie całkiem. Tak to się odczytuje:</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>Dobrze z rzędu: %1. Najlepsza seria w tej notacji: %2. Dobrze w tym ćwiczeniu: %3 z %4.</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>&amp;AM lub PM:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>Nas&amp;tępne pytanie</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -673,6 +772,10 @@ binarnych. Bez opcji program otwiera swoje okno. Własne opcje Qt, takie jak
     <message>
         <source>Opacity</source>
         <translation>Nieprzezroczystość</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>Ćwicz odczytywanie…</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,105 @@ como -platform e -style, são repassadas ao Qt.</numerusform>
         <source>; you wrote %1</source>
         <translation>; você escreveu %1</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>; o que você marcou não dá nenhum valor</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>; você marcou %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>incorreto</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>Praticar a leitura do relógio</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>Ler a hora no painel</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>Marcar uma hora no painel</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>Horas e minutos</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>Com segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Exercício:</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notação:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Ní&amp;vel:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Horas:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minutos:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Segundos:</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Conferir</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>Que horas o painel mostra?</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>Escreva %1 em dígitos binários.</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>Acenda as lâmpadas que mostram %1.</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>Certo! Aqui vai a próxima.</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>Não exatamente. Veja como se lê:</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>Acertos seguidos: %1. Melhor sequência nesta notação: %2. Acertos nesta prática: %3 de %4.</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>&amp;AM ou PM:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>&amp;Próxima pergunta</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -669,6 +768,10 @@ como -platform e -style, são repassadas ao Qt.</numerusform>
     <message>
         <source>Opacity</source>
         <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>Praticar a leitura…</translation>
     </message>
 </context>
 <context>

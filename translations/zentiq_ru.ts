@@ -340,6 +340,105 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
         <source>; you wrote %1</source>
         <translation>; вы написали %1</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>; выставленное не даёт никакого значения</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>; вы выставили %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>неверно</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>Тренировка чтения часов</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>Прочитать время на панели</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>Выставить время на панели</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>Часы и минуты</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>С секундами</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Упражнение:</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Способ записи:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Уро&amp;вень:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Часы:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Минуты:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>Се&amp;кунды:</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Проверить</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>Какое время показывает панель?</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>Запишите %1 двоичными цифрами.</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>Зажгите лампы, которые показывают %1.</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>Верно! Вот следующий вопрос.</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>Не совсем. Вот как это читается:</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>Верно подряд: %1. Лучшая серия с этим способом записи: %2. Верно за это занятие: %3 из %4.</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>&amp;AM или PM:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>Сл&amp;едующий вопрос</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -673,6 +772,10 @@ Without options it opens its window. Qt&apos;s own options, such as -platform an
     <message>
         <source>Opacity</source>
         <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>Потренироваться в чтении…</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,105 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</numerusform>
         <source>; you wrote %1</source>
         <translation>（你的答案：%1）</translation>
     </message>
+    <message>
+        <source>; what you set shows no value</source>
+        <translation>（你的设置不构成有效数值）</translation>
+    </message>
+    <message>
+        <source>; you set %1</source>
+        <translation>（你的设置：%1）</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>A screen reader&apos;s description of an answer field whose value was wrong.</extracomment>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Practise reading the clock</source>
+        <translation>练习看懂时钟</translation>
+    </message>
+    <message>
+        <source>Read the time from the panel</source>
+        <translation>从面板读出时间</translation>
+    </message>
+    <message>
+        <source>Set the panel to a time</source>
+        <translation>在面板上设定时间</translation>
+    </message>
+    <message>
+        <source>Hours and minutes</source>
+        <translation>小时和分钟</translation>
+    </message>
+    <message>
+        <source>With seconds</source>
+        <translation>包括秒</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>练习(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>表示法(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>难度(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>小时(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>分钟(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>秒(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>检查(&amp;C)</translation>
+    </message>
+    <message>
+        <source>What time does the panel show?</source>
+        <translation>面板显示的是几点？</translation>
+    </message>
+    <message>
+        <source>Write %1 in binary digits.</source>
+        <extracomment>%1 is a time as &quot;14:07&quot; or &quot;14:07:33&quot;.</extracomment>
+        <translation>请用二进制数字写出 %1。</translation>
+    </message>
+    <message>
+        <source>Light the lamps that show %1.</source>
+        <translation>请点亮表示 %1 的灯。</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next one.</source>
+        <translation>正确！下一题。</translation>
+    </message>
+    <message>
+        <source>Not quite. This is how it reads:</source>
+        <translation>不太对。应这样读：</translation>
+    </message>
+    <message>
+        <source>Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.</source>
+        <extracomment>%1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4: the right answers and all answers since the practice window opened.</extracomment>
+        <translation>连续答对：%1。该表示法的最佳纪录：%2。本次练习答对：%3/%4。</translation>
+    </message>
+    <message>
+        <source>&amp;AM or PM:</source>
+        <extracomment>The label of the choice between AM and PM in the twelve-hour panel&apos;s answer.</extracomment>
+        <translation>AM/PM(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation>下一题(&amp;X)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -665,6 +764,10 @@ Qt 自身的选项（如 -platform 和 -style）会传递给 Qt。</numerusform>
     <message>
         <source>Opacity</source>
         <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Practise reading…</source>
+        <translation>练习看懂时钟…</translation>
     </message>
 </context>
 <context>

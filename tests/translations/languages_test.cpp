@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QComboBox>
 #include <QApplication>
 #include <QGlyphRun>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -80,11 +82,13 @@ QList<ShownText> shownTexts(const QWidget *window)
 }
 
 // What a user of the clock sees and hears, at 12:34:56 with every notation on show, the
-// "How to read" window open and the About dialog open.
+// "How to read" window open, the practice window open with a wrong answer in each exercise, and
+// the About dialog open.
 struct Session
 {
     QList<ShownText> window;
     QList<ShownText> howToRead;
+    QList<ShownText> practice;
     QList<ShownText> about;
     QString help;
     QStringList clipped;
@@ -97,6 +101,13 @@ QString describe(const QWidget *widget)
     return widget->window()->objectName() + QLatin1Char('/') + widget->objectName();
 }
 
+// A text as a label or button draws it: a mnemonic's ampersand marks the letter and takes no room.
+QString drawnText(QString text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&(.)"));
+    return text.replace(mnemonic, QStringLiteral("\\1"));
+}
+
 // The controls whose text is wider than the room it has: a label wider than its own box, one
 // that runs past its parent or into a control to its right, a push button whose icon and text
 // outgrow its face, and menu bar items pushed out of the bar or under its corner.
@@ -106,7 +117,15 @@ QStringList clippedControls(const QWidget *window)
     for (const QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->isVisibleTo(window) || label->text().isEmpty())
             continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        // A label that wraps its text needs the height of its lines instead.
+        if (label->wordWrap()) {
+            if (label->height() < label->heightForWidth(label->width()))
+                clipped << describe(label) +
+                               QStringLiteral(" is %1 high for %2").arg(label->height()).arg(label->heightForWidth(label->width()));
+            continue;
+        }
+        const int needed = label->fontMetrics().horizontalAdvance(
+            label->buddy() ? drawnText(label->text()) : label->text());
         if (needed > label->contentsRect().width())
             clipped
                 << describe(label) +
@@ -123,13 +142,15 @@ QStringList clippedControls(const QWidget *window)
         }
     }
     for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(window))
+            continue;
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
         option.icon = button->icon();
         option.iconSize = button->iconSize();
         const QRect face = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
+        const int needed = button->fontMetrics().horizontalAdvance(drawnText(button->text())) +
                            (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
         if (needed > face.width())
             clipped << describe(button) + QStringLiteral(" has %1 for %2").arg(face.width()).arg(needed);
@@ -218,6 +239,23 @@ Session runSession()
         session.clipped << QStringLiteral("the How to read window did not open");
     }
 
+    window.findChild<QAction *>(QStringLiteral("mnuContextPractice"))->trigger();
+    if (QWidget *practice = window.findChild<QWidget *>(QStringLiteral("frmPractice"))) {
+        if (!QTest::qWaitForWindowExposed(practice))
+            session.clipped << QStringLiteral("the practice window was never shown");
+        for (const int exercise : {0, 1}) {
+            practice->findChild<QComboBox *>(QStringLiteral("cmbPracticeExercise"))->setCurrentIndex(exercise);
+            session.clipped << clippedControls(practice);
+            // Checked with nothing given: the verdict, the working and the button that goes on.
+            practice->findChild<QPushButton *>(QStringLiteral("btnPracticeCheck"))->click();
+            QApplication::sendPostedEvents();
+            session.clipped << clippedControls(practice);
+            session.practice << shownTexts(practice);
+        }
+    } else {
+        session.clipped << QStringLiteral("the practice window did not open");
+    }
+
     AboutServices services;
     services.memoryStatus = [] { return MemoryStatus{37, 8589934592ull, 4294967296ull}; };
     services.locale = QLocale(QLocale::English, QLocale::UnitedStates);
@@ -227,6 +265,7 @@ Session runSession()
     session.about = shownTexts(&about);
     session.missingGlyphs << missingGlyphs(session.window, window.font())
                           << missingGlyphs(session.howToRead, window.font())
+                          << missingGlyphs(session.practice, window.font())
                           << missingGlyphs(session.about, about.font());
 
     session.help =
@@ -350,7 +389,7 @@ void LanguagesTest::translatedLanguage()
     int translated = 0;
     for (const auto &[englishTexts, texts] :
          {std::pair{&english.window, &session.window}, std::pair{&english.howToRead, &session.howToRead},
-          std::pair{&english.about, &session.about}}) {
+          std::pair{&english.practice, &session.practice}, std::pair{&english.about, &session.about}}) {
         QCOMPARE(texts->size(), englishTexts->size());
         for (qsizetype i = 0; i < texts->size(); ++i) {
             const auto &[place, englishText] = englishTexts->at(i);
