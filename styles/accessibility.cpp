@@ -33,7 +33,8 @@ private:
 };
 
 // A panel reads as a group named by the time it shows, described by its notation. The picture
-// sources and the style-5 frame tiles tell a listener nothing and are left out of its children.
+// sources, the style-5 frame tiles and hidden captions tell a listener nothing and are left out of
+// its children.
 class PanelAccessible : public QAccessibleWidget
 {
 public:
@@ -74,6 +75,9 @@ private:
         QList<QObject *> readable;
         for (QObject *child : widget()->children()) {
             if (!child->isWidgetType() || dynamic_cast<LampPicture *>(child))
+                continue;
+            // A caption hidden to keep a practice question's time is not read either.
+            if (!static_cast<QWidget *>(child)->isVisibleTo(widget()))
                 continue;
             const auto *lamp = dynamic_cast<LampButton *>(child);
             if (lamp && !lamp->field() && lamp->accessibleName().isEmpty())

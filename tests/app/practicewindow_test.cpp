@@ -367,6 +367,10 @@ void PracticeWindowTest::questionTimeIsNeverTold()
         told << node->text(QAccessible::Name) << node->text(QAccessible::Description);
         if (const auto *lamp = dynamic_cast<LampButton *>(node->object()); lamp && lamp->field())
             ++lamps;
+        // Within the panel, only what it shows is read.
+        if (const auto *widget = qobject_cast<const QWidget *>(node->object());
+            widget && practice->panel()->isAncestorOf(widget))
+            QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
         for (int i = 0; i < node->childCount(); ++i)
             walk(node->child(i));
     };

@@ -1,6 +1,7 @@
 // The running program as a screen reader reads it: over AT-SPI, on a private X server with its
 // own D-Bus session and accessibility bus, the time faked by libfaketime. When AT-SPI cannot be
 // reached the test fails and says why.
+#include "app/digitaleuhrform.h"
 #include "tests/e2e/xsession.h"
 
 #include <QDeadlineTimer>
@@ -55,8 +56,16 @@ private slots:
     void init();
     void cleanup();
     void screenReaderReadsPanelAndMenus();
+    void practiceQuestionReadLampByLamp();
 
 private:
+    // Starts the clock with the settings, read by screen readers; libfaketime, where given, holds
+    // its time as the file says.
+    void startClock(const QByteArray &settings, const QString &timestampFile = QString());
+    // Runs a reader script with the arguments; its standard output once it succeeded.
+    QString runReader(const QString &script, const QStringList &arguments);
+    QProcessEnvironment readerEnvironment() const;
+
     std::unique_ptr<XSession> m_session;
     QProcess m_sessionBus;
     QProcess m_clock;
@@ -99,47 +108,76 @@ void AtSpiTest::cleanup()
     m_session.reset();
 }
 
-void AtSpiTest::screenReaderReadsPanelAndMenus()
+QProcessEnvironment AtSpiTest::readerEnvironment() const
 {
-    const QString libfaketime = QStringLiteral(ZENTIQ_LIBFAKETIME);
-    QVERIFY2(QFileInfo::exists(libfaketime),
-             qPrintable(QStringLiteral("libfaketime not found (%1); install faketime").arg(libfaketime)));
-    const QString config = m_dir.filePath(QStringLiteral("config"));
-    writeFile(config + QStringLiteral("/zentiq/INIFILE.INI"), "[Common]\r\nStyle=3\r\n");
-    // libfaketime reads the time from this file at every clock reading, so the reader can step it.
-    const QString timestamp = m_dir.filePath(QStringLiteral("faketime"));
-    writeFile(timestamp, (Day + QStringLiteral(" 12:34:56\n")).toLatin1());
-
     QProcessEnvironment env = m_session->environment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    QProcessEnvironment clockEnv = env;
-    clockEnv.insert(QStringLiteral("LD_PRELOAD"), libfaketime);
-    clockEnv.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), timestamp);
-    clockEnv.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
-    // Timers run on the monotonic clock, which keeps going.
-    clockEnv.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    return env;
+}
+
+void AtSpiTest::startClock(const QByteArray &settings, const QString &timestampFile)
+{
+    writeFile(m_dir.filePath(QStringLiteral("config/zentiq/INIFILE.INI")), settings);
+    QProcessEnvironment clockEnv = readerEnvironment();
+    if (!timestampFile.isEmpty()) {
+        const QString libfaketime = QStringLiteral(ZENTIQ_LIBFAKETIME);
+        QVERIFY2(QFileInfo::exists(libfaketime),
+                 qPrintable(QStringLiteral("libfaketime not found (%1); install faketime").arg(libfaketime)));
+        clockEnv.insert(QStringLiteral("LD_PRELOAD"), libfaketime);
+        clockEnv.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), timestampFile);
+        clockEnv.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
+        // Timers run on the monotonic clock, which keeps going.
+        clockEnv.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    }
     m_clock.setProcessEnvironment(clockEnv);
     m_clock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_clock.start(QStringLiteral(ZENTIQ_EXECUTABLE), {});
     QVERIFY(m_clock.waitForStarted(BoundMs));
+}
+
+QString AtSpiTest::runReader(const QString &script, const QStringList &arguments)
+{
+    QProcess reader;
+    reader.setProcessEnvironment(readerEnvironment());
+    reader.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + arguments);
+    if (!reader.waitForStarted(BoundMs)) {
+        QTest::qFail(qPrintable(QStringLiteral("AT-SPI cannot be read: /usr/bin/python3: ") + reader.errorString()),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    if (!reader.waitForFinished(3 * BoundMs)) {
+        QTest::qFail("the AT-SPI reader did not finish", __FILE__, __LINE__);
+        return {};
+    }
+    const QString output = QString::fromUtf8(reader.readAllStandardOutput());
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        QTest::qFail(qPrintable(QStringLiteral("AT-SPI could not be read:\n") + output +
+                                QString::fromLocal8Bit(reader.readAllStandardError())),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return output;
+}
+
+void AtSpiTest::screenReaderReadsPanelAndMenus()
+{
+    // libfaketime reads the time from this file at every clock reading, so the reader can step it.
+    const QString timestamp = m_dir.filePath(QStringLiteral("faketime"));
+    writeFile(timestamp, (Day + QStringLiteral(" 12:34:56\n")).toLatin1());
+    startClock("[Common]\r\nStyle=3\r\n", timestamp);
+    if (QTest::currentTestFailed())
+        return;
 
     // Reads the tree at 12:34:56, then steps the time across a minute while listening.
-    QProcess reader;
-    reader.setProcessEnvironment(env);
-    reader.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(ZENTIQ_ATSPI_READER), QStringLiteral("zentiq"), timestamp, Day,
-                  QStringLiteral("12:34:56"), QStringLiteral("12:34:57"), QStringLiteral("12:34:58"),
-                  QStringLiteral("12:34:59"), QStringLiteral("12:35:00"), QStringLiteral("12:35:01"),
-                  QStringLiteral("12:35:02")});
-    QVERIFY2(reader.waitForStarted(BoundMs),
-             qPrintable(QStringLiteral("AT-SPI cannot be read: /usr/bin/python3: ") + reader.errorString()));
-    QVERIFY2(reader.waitForFinished(3 * BoundMs), "the AT-SPI reader did not finish");
-    const QString output = QString::fromUtf8(reader.readAllStandardOutput());
-    const QString failure = output + QString::fromLocal8Bit(reader.readAllStandardError());
-    QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
-             qPrintable(QStringLiteral("AT-SPI could not be read:\n") + failure));
+    const QString output = runReader(
+        QStringLiteral(ZENTIQ_ATSPI_READER),
+        {QStringLiteral("zentiq"), timestamp, Day, QStringLiteral("12:34:56"), QStringLiteral("12:34:57"),
+         QStringLiteral("12:34:58"), QStringLiteral("12:34:59"), QStringLiteral("12:35:00"),
+         QStringLiteral("12:35:01"), QStringLiteral("12:35:02")});
+    if (QTest::currentTestFailed())
+        return;
 
     const QStringList tree = linesOf(output, QStringLiteral("TREE"));
     const QStringList panel = treeEntry(tree, QStringLiteral("panel"), QStringLiteral("12:34:56"));
@@ -159,6 +197,50 @@ void AtSpiTest::screenReaderReadsPanelAndMenus()
 
     // Five new seconds, one of them a new minute: the panel announced the time once.
     QCOMPARE(linesOf(output, QStringLiteral("ANNOUNCED")), QStringList{QStringLiteral("12:35:00")});
+}
+
+void AtSpiTest::practiceQuestionReadLampByLamp()
+{
+    startClock("[Common]\r\nStyle=2\r\n");
+    if (QTest::currentTestFailed())
+        return;
+    const qulonglong window = m_session->waitForWindow(QStringLiteral("The time in binary notation ..."), BoundMs);
+    QVERIFY(window);
+    // This session has no notification area.
+    QVERIFY(m_session->chooseFromContextMenu(window, QStringLiteral("zentiq"),
+                                             contextMenuKeyboardStops({"mnuContextTrayIcon", "mnuContextClickThrough"}),
+                                             QStringLiteral("mnuContextPractice"), BoundMs));
+
+    const QString output = runReader(QStringLiteral(ZENTIQ_ATSPI_PRACTICE),
+                                     {QStringLiteral("zentiq"), QStringLiteral("Practise reading the clock")});
+    if (QTest::currentTestFailed())
+        return;
+    // Every lamp of style 2 is heard with its field, weight and state.
+    const QStringList lamps = linesOf(output, QStringLiteral("LAMP"));
+    QVERIFY2(lamps.size() == 17, qPrintable(lamps.join(u'\n')));
+    const QStringList answer = linesOf(output, QStringLiteral("ANSWER"));
+    QCOMPARE(answer.size(), 1);
+    // Nothing else gives the time away, whole or in part.
+    const QStringList parts = answer.first().split(u':');
+    for (const QString &told : linesOf(output, QStringLiteral("TOLD"))) {
+        const QStringList fields = told.split(u'|');
+        QVERIFY2(!told.contains(answer.first()) && !parts.contains(fields.value(1)) &&
+                     !parts.contains(fields.value(2)),
+                 qPrintable(told));
+    }
+
+    const QStringList verdicts = linesOf(output, QStringLiteral("VERDICT"));
+    QCOMPARE(verdicts.size(), 2);
+    QCOMPARE(verdicts[0], QStringLiteral("Right! Here is the next one."));
+    // Nothing written: the working of the hours and the minutes.
+    QVERIFY2(verdicts[1].startsWith(QStringLiteral("Not quite. This is how it reads: / Hours: ")) &&
+                 verdicts[1].count(QStringLiteral("; you wrote nothing")) == 2,
+             qPrintable(verdicts[1]));
+    // Each verdict was announced as it showed.
+    QCOMPARE(linesOf(output, QStringLiteral("ANNOUNCED")), verdicts);
+    QFile settings(m_dir.filePath(QStringLiteral("config/zentiq/INIFILE.INI")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("PracticeBest2=1\r\n"));
 }
 
 QTEST_GUILESS_MAIN(AtSpiTest)
