@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -65,6 +66,20 @@ bool DeskCommands::startsWithDesktop()
     return programAutostart().isEnabled();
 }
 
+void DeskCommands::bringForward(QWidget &window, bool opening) const
+{
+    const QPoint beside = m_place.besideWindow(window.frameGeometry().size());
+    if (opening)
+        window.move(beside);
+    window.show();
+    // Placed by its frame once shown: on X a window placed before by its contents keeps its
+    // contents there, and a frame at the top of the screen then goes off it.
+    if (opening)
+        window.windowHandle()->setFramePosition(beside);
+    window.raise();
+    window.activateWindow();
+}
+
 void DeskCommands::showHowToRead(PanelSet panels, const TimeOfDay &time)
 {
     const bool opening = !m_howToRead;
@@ -79,12 +94,8 @@ void DeskCommands::showHowToRead(PanelSet panels, const TimeOfDay &time)
             },
             Qt::QueuedConnection);
     }
-    updateHowToRead(panels, time);
-    if (opening) // once its height fits the text
-        m_howToRead->move(m_place.besideWindow(m_howToRead->frameGeometry().size()));
-    m_howToRead->show();
-    m_howToRead->raise();
-    m_howToRead->activateWindow();
+    updateHowToRead(panels, time); // placed once its height fits the text
+    bringForward(*m_howToRead, opening);
 }
 
 void DeskCommands::updateHowToRead(PanelSet panels, const TimeOfDay &time)
@@ -95,14 +106,10 @@ void DeskCommands::updateHowToRead(PanelSet panels, const TimeOfDay &time)
 
 void DeskCommands::showPractice(WindowSettings &settings, int panel, const QColor &lampColour)
 {
-    if (!m_practice) {
+    const bool opening = !m_practice;
+    if (opening)
         m_practice = new PracticeWindow(&m_window, settings, panel, lampColour, QRandomGenerator::global()->generate());
-        m_practice->adjustSize();
-        m_practice->move(m_place.besideWindow(m_practice->frameGeometry().size()));
-    }
-    m_practice->show();
-    m_practice->raise();
-    m_practice->activateWindow();
+    bringForward(*m_practice, opening);
 }
 
 void DeskCommands::setPracticeLampColour(const QColor &colour)

@@ -55,6 +55,10 @@ public:
     void setPracticeLampColour(const QColor &colour);
 
 private:
+    // Shows the window and brings it forward; one that is opening stands beside the clock, within
+    // the screens.
+    void bringForward(QWidget &window, bool opening) const;
+
     QWidget &m_window;
     WindowPlace &m_place;
     ReportError m_reportError;

@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int DefaultWidth = 560;
+
 // The verdict is an alert, which a screen reader speaks when it shows, wherever the focus is.
 class VerdictLabel : public QLabel
 {
@@ -216,8 +218,10 @@ PracticeWindow::PracticeWindow(QWidget *clock, WindowSettings &settings, int pan
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
-    resize(560, 0);
     startOver();
+    // Wide enough for the working of an answer to take a line for each part.
+    const int width = std::max(DefaultWidth, layout->totalMinimumSize().width());
+    resize(width, layout->totalHeightForWidth(width));
     focusAnswer();
 }
 
@@ -261,10 +265,11 @@ void PracticeWindow::startOver()
     setAnswering(true);
     ask();
     showProgress();
-    // As small as the new panel allows; the first time, the width chosen above stands.
-    if (isVisible())
-        adjustSize();
-    fitHeight();
+    // As wide as the panel needs and as high as the new contents, from the second panel on.
+    if (isVisible()) {
+        const int width = std::max(this->width(), layout()->totalMinimumSize().width());
+        resize(width, layout()->totalHeightForWidth(width));
+    }
 }
 
 void PracticeWindow::makePanel()

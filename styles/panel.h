@@ -52,7 +52,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    // A caption that writes the time, or a digit of it, in decimal.
+    // A caption that writes the time, or a digit of it, in decimal, or stands between such.
     void addDecimalCaption(QLabel *caption) { m_decimalCaptions.push_back(caption); }
 
 private:

@@ -333,8 +333,8 @@ void PracticeWindowTest::questionTimeIsNeverTold_data()
     QTest::addColumn<int>("panel");
     QTest::addColumn<QStringList>("decimalCaptions");
     QTest::newRow("style 1") << 1
-                             << QStringList{"lblHour1",   "lblHour2",   "lblMinute1",
-                                            "lblMinute2", "lblSecond1", "lblSecond2"};
+                             << QStringList{"lblHour1",   "lblHour2",   "lblMinute1", "lblMinute2",
+                                            "lblSecond1", "lblSecond2", "lblDeli1",   "lblDeli2"};
     QTest::newRow("style 2") << 2 << QStringList{"lblSys2Hour", "lblSys2Minutes", "lblSys2Seconds"};
     QTest::newRow("style 3") << 3 << QStringList{"lblSys3Hour", "lblSys3Minutes", "lblSys3Seconds"};
     QTest::newRow("style 4") << 4 << QStringList{};
