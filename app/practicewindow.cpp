@@ -310,10 +310,12 @@ void PracticeWindow::makePanel()
     std::ranges::sort(m_parts, [](const QWidget *a, const QWidget *b) {
         return std::pair(a->x() + a->y(), a->y()) < std::pair(b->x() + b->y(), b->y());
     });
-    // One stop of Tab among them, the one last visited; the arrow keys move within.
+    // One stop of Tab among them, the one last visited, the arrow keys moving within; fields to
+    // write in are a stop each.
+    m_partsAreTabStops = setting && dynamic_cast<Style3Panel *>(m_panel);
     QWidget *previous = m_level;
     for (QWidget *part : m_parts) {
-        part->setFocusPolicy(part == m_parts.front() ? Qt::StrongFocus : Qt::ClickFocus);
+        part->setFocusPolicy(m_partsAreTabStops || part == m_parts.front() ? Qt::StrongFocus : Qt::ClickFocus);
         part->installEventFilter(this);
         setTabOrder(previous, part);
         previous = part;
@@ -504,6 +506,8 @@ bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     auto *part = static_cast<QWidget *>(watched);
     if (event->type() == QEvent::FocusIn) {
+        if (m_partsAreTabStops)
+            return false;
         // The part visited last is the one Tab comes back to.
         for (QWidget *other : m_parts)
             other->setFocusPolicy(other == part ? Qt::StrongFocus : Qt::ClickFocus);

@@ -79,6 +79,7 @@ private:
     StylePanel *m_panel = nullptr;
     // The panel's lamps that show a value, or style 3's fields: what the arrow keys move among.
     std::vector<QWidget *> m_parts;
+    bool m_partsAreTabStops = false;
     QWidget *m_readAnswer;
     QLineEdit *m_hours;
     QLineEdit *m_minutes;

@@ -324,6 +324,16 @@ void PracticeWindowTest::keyboardAlone()
     const bool right = question.hour == 8 && question.minute == 0;
     QCOMPARE(progressOf(practice), progress(right ? 1 : 0, right ? 1 : 0, right ? 1 : 0, 1));
 
+    // Style 3's fields to write in are a stop of Tab each.
+    choose(practice, "cmbPracticeNotation", 2);
+    part<QWidget>(practice, "cmbPracticeLevel")->setFocus();
+    QCOMPARE(tabbedTo()->objectName(), QStringLiteral("edtSys3Hours"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10201"));
+    QCOMPARE(part<QLineEdit>(practice->panel(), "edtSys3Hours")->text(), QStringLiteral("1001")); // binary digits only
+    QCOMPARE(tabbedTo()->objectName(), QStringLiteral("edtSys3Minutes"));
+    QCOMPARE(tabbedTo()->objectName(), QStringLiteral("edtSys3Seconds"));
+    QCOMPARE(tabbedTo()->objectName(), QStringLiteral("btnPracticeCheck"));
+
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!window.findChild<PracticeWindow *>());
 }
