@@ -1,7 +1,8 @@
 // What one clock tick costs: without a change of second (nearly every tick); redrawing style 1
 // or all five panels, at a new second (a few lamps change) or across midnight (nearly every lamp
 // and caption changes), each including the repaint it causes; and what reading the local clock
-// costs, within a second and at a new second, where it looks up the time zone.
+// costs, within a second and at a new second, where it looks up the time zone. The practice
+// window, open beside the clock, must not change what a tick costs.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/tick_bench
 // Instruction counts, steadier on a shared machine than times:
 //   QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind build/bench/tick_bench -callgrind
@@ -72,21 +73,30 @@ void TickBench::tickRedrawing_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<bool>("acrossMidnight");
-    QTest::newRow("style 1, next second") << 1 << false;
-    QTest::newRow("view all, next second") << int(StyleAll) << false;
-    QTest::newRow("view all, across midnight") << int(StyleAll) << true;
+    QTest::addColumn<bool>("practising");
+    QTest::newRow("style 1, next second") << 1 << false << false;
+    QTest::newRow("style 1, next second, practice open") << 1 << false << true;
+    QTest::newRow("view all, next second") << int(StyleAll) << false << false;
+    QTest::newRow("view all, next second, practice open") << int(StyleAll) << false << true;
+    QTest::newRow("view all, across midnight") << int(StyleAll) << true << false;
 }
 
 void TickBench::tickRedrawing()
 {
     QFETCH(int, style);
     QFETCH(bool, acrossMidnight);
+    QFETCH(bool, practising);
     ClockWindowFixture fixture;
     TfrmDigitaleUhrForm &window = fixture.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (style == 1)
         window.mnuStyle1Click();
+    if (practising) {
+        window.findChild<QAction *>(QStringLiteral("mnuContextPractice"))->trigger();
+        auto *practice = window.findChild<QWidget *>(QStringLiteral("frmPractice"));
+        QVERIFY(practice && QTest::qWaitForWindowExposed(practice));
+    }
     // Every tick sees a new second, so every tick redraws and repaints.
     int second = 0;
     const auto tickAtNextSecond = [&] {
