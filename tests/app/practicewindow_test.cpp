@@ -36,9 +36,12 @@ QByteArray styleSettings(int style, const QByteArray &more = {})
     return "[Common]\r\nStyle=" + QByteArray::number(style) + "\r\n" + more;
 }
 
-// Opens the practice window from the context menu's item, as the user does.
+// Shows the clock and opens the practice window from the context menu's item, as the user does.
 PracticeWindow *openPractice(TfrmDigitaleUhrForm &window)
 {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
     auto *item = window.findChild<QAction *>(QStringLiteral("mnuContextPractice"));
     if (!item)
         return nullptr;
@@ -135,8 +138,6 @@ void PracticeWindowTest::readRounds()
     QFETCH(bool, seconds);
     ClockWindowFixture fixture(styleSettings(panel));
     TfrmDigitaleUhrForm &window = fixture.window();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     PracticeWindow *practice = openPractice(window);
     QVERIFY(practice);
     QVERIFY(!practice->isModal());
@@ -205,8 +206,6 @@ void PracticeWindowTest::setRounds()
     // A best run is on record already, and a new run does not beat it at once.
     ClockWindowFixture fixture(styleSettings(panel, "PracticeBest" + QByteArray::number(panel) + "=1\r\n"));
     TfrmDigitaleUhrForm &window = fixture.window();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     PracticeWindow *practice = openPractice(window);
     QVERIFY(practice);
     choose(practice, "cmbPracticeExercise", 1);
@@ -277,8 +276,6 @@ void PracticeWindowTest::keyboardAlone()
 {
     ClockWindowFixture fixture(styleSettings(2));
     TfrmDigitaleUhrForm &window = fixture.window();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     PracticeWindow *practice = openPractice(window);
     QVERIFY(practice);
     QVERIFY(QTest::qWaitForWindowActive(practice));
@@ -357,8 +354,6 @@ void PracticeWindowTest::questionTimeIsNeverTold()
     QFETCH(QStringList, decimalCaptions);
     ClockWindowFixture fixture(styleSettings(panel));
     TfrmDigitaleUhrForm &window = fixture.window();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     PracticeWindow *practice = openPractice(window);
     QVERIFY(practice);
     choose(practice, "cmbPracticeLevel", 1);
@@ -398,8 +393,6 @@ void PracticeWindowTest::lampsInTheClocksColour()
 {
     ClockWindowFixture fixture(styleSettings(2, "LampColor=#2080ff\r\n"));
     TfrmDigitaleUhrForm &window = fixture.window();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     PracticeWindow *practice = openPractice(window);
     QVERIFY(practice);
     choose(practice, "cmbPracticeExercise", 1);

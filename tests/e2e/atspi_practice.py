@@ -15,57 +15,13 @@ import subprocess
 import sys
 import time
 
-try:
-    import gi
+from atspi_tree import Atspi, GLib, fail, find_app, wait_for, walk
 
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi, GLib
-except (ImportError, ValueError) as error:
-    print(f"ERROR AT-SPI cannot be read from Python ({error}); install python3-pyatspi")
-    sys.exit(1)
-
-BOUND_SECONDS = 10
 LAMP_STATES = ("on", "off")
 
 
-def fail(message):
-    print(f"ERROR {message}", flush=True)
-    sys.exit(1)
-
-
-def wait_for(condition, what):
-    deadline = time.monotonic() + BOUND_SECONDS
-    while time.monotonic() < deadline:
-        GLib.MainContext.default().iteration(False)
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.02)
-    fail(f"within {BOUND_SECONDS} s: {what}")
-
-
-def children(node):
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield child
-
-
-def walk(node):
-    yield node
-    for child in children(node):
-        yield from walk(child)
-
-
-def find_app(name):
-    for app in children(Atspi.get_desktop(0)):
-        if app.get_name() == name:
-            return app
-    return None
-
-
 def find(root, condition):
-    for node in walk(root):
+    for _, node in walk(root):
         if condition(node):
             return node
     return None
@@ -97,7 +53,7 @@ def main():
         fail(f"no accessibility bus: {error.message}")
     window = wait_for(
         lambda: find(app, lambda node: node.get_role() == Atspi.Role.FRAME and node.get_name() == title),
-        f"a window named {title} among {[(c.get_role_name(), c.get_name()) for c in children(app)]}",
+        f"a window named {title}",
     )
     wait_for(
         lambda: find(window, lambda node: node.get_role() == Atspi.Role.TEXT and is_focused(node)),
@@ -114,7 +70,7 @@ def main():
     listener.register("object:state-changed:showing")
 
     sums = {}
-    for node in walk(window):
+    for _, node in walk(window):
         name, description = node.get_name() or "", node.get_description() or ""
         print(f"TOLD {node.get_role_name()}|{name}|{description}")
         reading = lamp_reading(name)

@@ -14,58 +14,7 @@ import os
 import sys
 import time
 
-try:
-    import gi
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi, GLib
-except (ImportError, ValueError) as error:
-    print(f"ERROR AT-SPI cannot be read from Python ({error}); install python3-pyatspi")
-    sys.exit(1)
-
-BOUND_SECONDS = 10
-
-
-def fail(message):
-    print(f"ERROR {message}", flush=True)
-    sys.exit(1)
-
-
-def wait_for(condition, what):
-    deadline = time.monotonic() + BOUND_SECONDS
-    while time.monotonic() < deadline:
-        GLib.MainContext.default().iteration(False)
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.02)
-    fail(f"within {BOUND_SECONDS} s: {what}")
-
-
-def children(node):
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield child
-
-
-def walk(node, depth=0):
-    yield depth, node
-    for child in children(node):
-        yield from walk(child, depth + 1)
-
-
-def states(node):
-    state_set = node.get_state_set()
-    return sorted(s.value_nick for s in Atspi.StateType.__enum_values__.values() if state_set.contains(s))
-
-
-def find_app(name):
-    desktop = Atspi.get_desktop(0)
-    for app in children(desktop):
-        if app.get_name() == name:
-            return app
-    return None
+from atspi_tree import Atspi, BOUND_SECONDS, GLib, fail, find_app, states, wait_for, walk
 
 
 def shown_panel(app):
