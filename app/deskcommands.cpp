@@ -108,7 +108,8 @@ void DeskCommands::showPractice(WindowSettings &settings, int panel, const QColo
 {
     const bool opening = !m_practice;
     if (opening)
-        m_practice = new PracticeWindow(&m_window, settings, panel, lampColour, QRandomGenerator::global()->generate());
+        m_practice = new PracticeWindow(&m_window, settings, panel, lampColour,
+                                        QRandomGenerator::global()->generate());
     bringForward(*m_practice, opening);
 }
 

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -60,7 +61,8 @@ QLineEdit *numberField(QWidget *parent, const char *objectName)
     auto *field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(objectName));
     // Two digits at most; a number out of range is an answer too, and is checked as one.
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), field));
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), field));
     field->setMaxLength(2);
     const int digits = field->fontMetrics().horizontalAdvance(QStringLiteral("000"));
     field->setFixedWidth(digits + 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
@@ -135,9 +137,12 @@ PracticeWindow::PracticeWindow(QWidget *clock, WindowSettings &settings, int pan
 
     m_exercise = choiceBox(this, "cmbPracticeExercise",
                            {tr("Read the time from the panel"), tr("Set the panel to a time")});
-    QStringList notations;
-    for (int number = 1; number <= PanelCount; ++number)
-        notations << findStyleCommand(StyleCommands, number)->translatedMenuText();
+    // Each notation by the menu text of the style that shows it alone.
+    QStringList notations(PanelCount);
+    for (const StyleCommand &command : StyleCommands) {
+        if (std::has_single_bit(command.panels()))
+            notations[std::countr_zero(command.panels())] = command.translatedMenuText();
+    }
     m_notation = choiceBox(this, "cmbPracticeNotation", notations);
     m_notation->setCurrentIndex(std::clamp(panel, 1, PanelCount) - 1);
     m_level = choiceBox(this, "cmbPracticeLevel", {tr("Hours and minutes"), tr("With seconds")});
@@ -162,8 +167,8 @@ PracticeWindow::PracticeWindow(QWidget *clock, WindowSettings &settings, int pan
     m_hours = numberField(m_readAnswer, "edtPracticeHours");
     m_minutes = numberField(m_readAnswer, "edtPracticeMinutes");
     m_seconds = numberField(m_readAnswer, "edtPracticeSeconds");
-    m_half = choiceBox(m_readAnswer, "cmbPracticeHalf",
-                       {AmField.translatedSpoken(), PmField.translatedSpoken()});
+    m_half =
+        choiceBox(m_readAnswer, "cmbPracticeHalf", {AmField.translatedSpoken(), PmField.translatedSpoken()});
     m_half->setCurrentIndex(-1);
     auto *answerRow = new QHBoxLayout(m_readAnswer);
     answerRow->setContentsMargins(0, 0, 0, 0);
@@ -315,12 +320,14 @@ void PracticeWindow::makePanel()
     m_partsAreTabStops = setting && dynamic_cast<Style3Panel *>(m_panel);
     QWidget *previous = m_level;
     for (QWidget *part : m_parts) {
-        part->setFocusPolicy(m_partsAreTabStops || part == m_parts.front() ? Qt::StrongFocus : Qt::ClickFocus);
+        part->setFocusPolicy(m_partsAreTabStops || part == m_parts.front() ? Qt::StrongFocus
+                                                                           : Qt::ClickFocus);
         part->installEventFilter(this);
         setTabOrder(previous, part);
         previous = part;
     }
-    for (QWidget *following : std::initializer_list<QWidget *>{m_hours, m_minutes, m_seconds, m_half, m_check, m_next}) {
+    for (QWidget *following :
+         std::initializer_list<QWidget *>{m_hours, m_minutes, m_seconds, m_half, m_check, m_next}) {
         setTabOrder(previous, following);
         previous = following;
     }
@@ -347,9 +354,10 @@ void PracticeWindow::ask()
         else if (auto *field = dynamic_cast<QLineEdit *>(part))
             field->clear();
     }
-    const QString time = TwoDigitText(decimalText(m_question.hour)) + QLatin1Char(':') +
-                         TwoDigitText(decimalText(m_question.minute)) +
-                         (seconds ? QLatin1Char(':') + TwoDigitText(decimalText(m_question.second)) : QString());
+    const QString time =
+        TwoDigitText(decimalText(m_question.hour)) + QLatin1Char(':') +
+        TwoDigitText(decimalText(m_question.minute)) +
+        (seconds ? QLatin1Char(':') + TwoDigitText(decimalText(m_question.second)) : QString());
     //: %1 is a time as "14:07" or "14:07:33".
     m_task->setText(dynamic_cast<Style3Panel *>(m_panel) ? tr("Write %1 in binary digits.").arg(time)
                                                          : tr("Light the lamps that show %1.").arg(time));
@@ -454,11 +462,12 @@ void PracticeWindow::showProgress()
 {
     //: %1: right answers in a row now; %2: the best such run with this notation ever; %3 and %4:
     //: the right answers and all answers since the practice window opened.
-    m_progress->setText(tr("Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.")
-                            .arg(m_run)
-                            .arg(m_best[panelNumber() - 1])
-                            .arg(m_right)
-                            .arg(m_answered));
+    m_progress->setText(
+        tr("Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 of %4.")
+            .arg(m_run)
+            .arg(m_best[panelNumber() - 1])
+            .arg(m_right)
+            .arg(m_answered));
 }
 
 void PracticeWindow::setAnswering(bool answering)

@@ -30,7 +30,8 @@ public:
     enum class Exercise { Read, Set };
 
     // panel: the notation to start with, 1 to PanelCount; seed: of the questions' draw.
-    PracticeWindow(QWidget *clock, WindowSettings &settings, int panel, const QColor &lampColour, quint32 seed);
+    PracticeWindow(QWidget *clock, WindowSettings &settings, int panel, const QColor &lampColour,
+                   quint32 seed);
 
     void setLampColour(const QColor &colour);
 
@@ -92,8 +93,8 @@ private:
     QLabel *m_verdict;
     QLabel *m_progress;
 
-    int m_run = 0;          // right answers in a row
-    int m_right = 0;        // in this practice
-    int m_answered = 0;     // in this practice
+    int m_run = 0;                           // right answers in a row
+    int m_right = 0;                         // in this practice
+    int m_answered = 0;                      // in this practice
     std::array<qint32, PanelCount> m_best{}; // by panel number, from 1
 };

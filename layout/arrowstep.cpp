@@ -5,7 +5,9 @@
 std::optional<qsizetype> arrowStep(std::span<const QRect> places, qsizetype from, ArrowDirection direction)
 {
     // In doubled coordinates, so that centres of even-sized rectangles stay whole.
-    auto centre = [](const QRect &place) { return place.topLeft() * 2 + QPoint(place.width(), place.height()); };
+    auto centre = [](const QRect &place) {
+        return place.topLeft() * 2 + QPoint(place.width(), place.height());
+    };
     const QPoint start = centre(places[from]);
     std::optional<qsizetype> nearest;
     int nearestDistance = 0;

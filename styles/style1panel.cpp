@@ -89,8 +89,8 @@ Style1Panel::Style1Panel(QWidget *window)
     }
     // The colons belong to the digits' decimal time, and go with them.
     for (const FixedCaption &colon : Colons)
-        addDecimalCaption(addCaption(this, colon.name, QLatin1String(colon.text), colon.topLeft, CaptionHeight,
-                                     QLatin1String(colon.text), digitFont, lime));
+        addDecimalCaption(addCaption(this, colon.name, QLatin1String(colon.text), colon.topLeft,
+                                     CaptionHeight, QLatin1String(colon.text), digitFont, lime));
     for (const FixedCaption &weight : Weights)
         addCaption(this, weight.name, QLatin1String(weight.text), weight.topLeft, CaptionHeight,
                    QLatin1String(weight.text), pixelFont(21, true), silver);

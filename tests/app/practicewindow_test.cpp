@@ -74,8 +74,9 @@ QString progressOf(const QWidget *practice)
 
 QString progress(int run, int best, int right, int answered)
 {
-    return PracticeWindow::tr("Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 "
-                              "of %4.")
+    return PracticeWindow::tr(
+               "Right in a row: %1. Best run with this notation: %2. Right in this practice: %3 "
+               "of %4.")
         .arg(run)
         .arg(best)
         .arg(right)
@@ -169,7 +170,8 @@ void PracticeWindowTest::readRounds()
     const QString working = readingWorking(panel, level, question, wrong).join(u'\n');
     QVERIFY(working.endsWith(QStringLiteral("; you wrote %1").arg(*wrong.minute)));
     QVERIFY2(verdictOf(practice).endsWith(readingParagraph({working})), qPrintable(verdictOf(practice)));
-    QCOMPARE(part<QLineEdit>(practice, "edtPracticeMinutes")->accessibleDescription(), PracticeWindow::tr("wrong"));
+    QCOMPARE(part<QLineEdit>(practice, "edtPracticeMinutes")->accessibleDescription(),
+             PracticeWindow::tr("wrong"));
     QVERIFY(part<QLineEdit>(practice, "edtPracticeHours")->accessibleDescription().isEmpty());
     QCOMPARE(progressOf(practice), progress(0, 1, 1, 2));
     QVERIFY(part<QLineEdit>(practice, "edtPracticeMinutes")->isReadOnly());
@@ -326,7 +328,8 @@ void PracticeWindowTest::keyboardAlone()
     part<QWidget>(practice, "cmbPracticeLevel")->setFocus();
     QCOMPARE(tabbedTo()->objectName(), QStringLiteral("edtSys3Hours"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10201"));
-    QCOMPARE(part<QLineEdit>(practice->panel(), "edtSys3Hours")->text(), QStringLiteral("1001")); // binary digits only
+    QCOMPARE(part<QLineEdit>(practice->panel(), "edtSys3Hours")->text(),
+             QStringLiteral("1001")); // binary digits only
     QCOMPARE(tabbedTo()->objectName(), QStringLiteral("edtSys3Minutes"));
     QCOMPARE(tabbedTo()->objectName(), QStringLiteral("edtSys3Seconds"));
     QCOMPARE(tabbedTo()->objectName(), QStringLiteral("btnPracticeCheck"));
@@ -339,9 +342,8 @@ void PracticeWindowTest::questionTimeIsNeverTold_data()
 {
     QTest::addColumn<int>("panel");
     QTest::addColumn<QStringList>("decimalCaptions");
-    QTest::newRow("style 1") << 1
-                             << QStringList{"lblHour1",   "lblHour2",   "lblMinute1", "lblMinute2",
-                                            "lblSecond1", "lblSecond2", "lblDeli1",   "lblDeli2"};
+    QTest::newRow("style 1") << 1 << QStringList{"lblHour1",   "lblHour2",   "lblMinute1", "lblMinute2",
+                                                 "lblSecond1", "lblSecond2", "lblDeli1",   "lblDeli2"};
     QTest::newRow("style 2") << 2 << QStringList{"lblSys2Hour", "lblSys2Minutes", "lblSys2Seconds"};
     QTest::newRow("style 3") << 3 << QStringList{"lblSys3Hour", "lblSys3Minutes", "lblSys3Seconds"};
     QTest::newRow("style 4") << 4 << QStringList{};

@@ -145,8 +145,9 @@ QString AtSpiTest::runReader(const QString &script, const QStringList &arguments
     reader.setProcessEnvironment(readerEnvironment());
     reader.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + arguments);
     if (!reader.waitForStarted(BoundMs)) {
-        QTest::qFail(qPrintable(QStringLiteral("AT-SPI cannot be read: /usr/bin/python3: ") + reader.errorString()),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("AT-SPI cannot be read: /usr/bin/python3: ") + reader.errorString()),
+            __FILE__, __LINE__);
         return {};
     }
     if (!reader.waitForFinished(3 * BoundMs)) {
@@ -173,11 +174,11 @@ void AtSpiTest::screenReaderReadsPanelAndMenus()
         return;
 
     // Reads the tree at 12:34:56, then steps the time across a minute while listening.
-    const QString output = runReader(
-        QStringLiteral(ZENTIQ_ATSPI_READER),
-        {QStringLiteral("zentiq"), timestamp, Day, QStringLiteral("12:34:56"), QStringLiteral("12:34:57"),
-         QStringLiteral("12:34:58"), QStringLiteral("12:34:59"), QStringLiteral("12:35:00"),
-         QStringLiteral("12:35:01"), QStringLiteral("12:35:02")});
+    const QString output =
+        runReader(QStringLiteral(ZENTIQ_ATSPI_READER),
+                  {QStringLiteral("zentiq"), timestamp, Day, QStringLiteral("12:34:56"),
+                   QStringLiteral("12:34:57"), QStringLiteral("12:34:58"), QStringLiteral("12:34:59"),
+                   QStringLiteral("12:35:00"), QStringLiteral("12:35:01"), QStringLiteral("12:35:02")});
     if (QTest::currentTestFailed())
         return;
 
@@ -206,15 +207,18 @@ void AtSpiTest::practiceQuestionReadLampByLamp()
     startClock("[Common]\r\nStyle=2\r\n");
     if (QTest::currentTestFailed())
         return;
-    const qulonglong window = m_session->waitForWindow(QStringLiteral("The time in binary notation ..."), BoundMs);
+    const qulonglong window =
+        m_session->waitForWindow(QStringLiteral("The time in binary notation ..."), BoundMs);
     QVERIFY(window);
     // This session has no notification area.
-    QVERIFY(m_session->chooseFromContextMenu(window, QStringLiteral("zentiq"),
-                                             contextMenuKeyboardStops({"mnuContextTrayIcon", "mnuContextClickThrough"}),
-                                             QStringLiteral("mnuContextPractice"), BoundMs));
+    QVERIFY(m_session->chooseFromContextMenu(
+        window, QStringLiteral("zentiq"),
+        contextMenuKeyboardStops({"mnuContextTrayIcon", "mnuContextClickThrough"}),
+        QStringLiteral("mnuContextPractice"), BoundMs));
 
-    const QString output = runReader(QStringLiteral(ZENTIQ_ATSPI_PRACTICE),
-                                     {QStringLiteral("zentiq"), QStringLiteral("Practise reading the clock")});
+    const QString output =
+        runReader(QStringLiteral(ZENTIQ_ATSPI_PRACTICE),
+                  {QStringLiteral("zentiq"), QStringLiteral("Practise reading the clock")});
     if (QTest::currentTestFailed())
         return;
     // Every lamp of style 2 is heard with its field, weight and state.

@@ -22,9 +22,9 @@ namespace {
 // Two rows as style 2 lays them out: a short row of three above a long row of four, right-aligned,
 // and a small lamp a little off the grid between them.
 const std::vector<QRect> Places = {
-    {40, 0, 20, 20}, {60, 0, 20, 20}, {80, 0, 20, 20},                    // 0 1 2
-    {20, 40, 20, 20}, {40, 40, 20, 20}, {60, 40, 20, 20}, {80, 40, 20, 20}, // 3 4 5 6
-    {110, 20, 10, 10},                                                    // 7
+    {40, 0, 20, 20},   {60, 0, 20, 20},  {80, 0, 20, 20},                    // 0 1 2
+    {20, 40, 20, 20},  {40, 40, 20, 20}, {60, 40, 20, 20}, {80, 40, 20, 20}, // 3 4 5 6
+    {110, 20, 10, 10},                                                       // 7
 };
 
 } // namespace
@@ -35,8 +35,10 @@ void ArrowStepTest::steps_data()
     QTest::addColumn<ArrowDirection>("direction");
     QTest::addColumn<std::optional<qsizetype>>("to");
 
-    QTest::newRow("right along the row") << qsizetype(0) << ArrowDirection::Right << std::optional<qsizetype>(1);
-    QTest::newRow("left along the row") << qsizetype(5) << ArrowDirection::Left << std::optional<qsizetype>(4);
+    QTest::newRow("right along the row")
+        << qsizetype(0) << ArrowDirection::Right << std::optional<qsizetype>(1);
+    QTest::newRow("left along the row")
+        << qsizetype(5) << ArrowDirection::Left << std::optional<qsizetype>(4);
     QTest::newRow("down the column") << qsizetype(1) << ArrowDirection::Down << std::optional<qsizetype>(5);
     QTest::newRow("up the column") << qsizetype(4) << ArrowDirection::Up << std::optional<qsizetype>(0);
     // Nothing above the long row's first: the nearest up and to the side.

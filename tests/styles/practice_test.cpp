@@ -244,10 +244,11 @@ void PracticeTest::settingWorking_data()
         << 3 << Hard << at(13, 37, 42) << ShownTime{13, 37, Empty}
         << QStringList{"Seconds: 00101010 = 32 + 8 + 2 = 42; what you set shows no value"};
     // Both or neither of AM and PM: the hour shows no value.
-    QTest::newRow("style 4 without its half") << 4 << Easy << at(21, 5) << ShownTime{Empty, 5, 0}
-                                              << QStringList{"Hours: 8 + 1 = 9, PM; what you set shows no value"};
-    QTest::newRow("style 4 in the wrong half") << 4 << Easy << at(21, 5) << ShownTime{9, 5, 0}
-                                               << QStringList{"Hours: 8 + 1 = 9, PM; you set 9 AM"};
+    QTest::newRow("style 4 without its half")
+        << 4 << Easy << at(21, 5) << ShownTime{Empty, 5, 0}
+        << QStringList{"Hours: 8 + 1 = 9, PM; what you set shows no value"};
+    QTest::newRow("style 4 in the wrong half")
+        << 4 << Easy << at(21, 5) << ShownTime{9, 5, 0} << QStringList{"Hours: 8 + 1 = 9, PM; you set 9 AM"};
     QTest::newRow("right, seconds ignored at the easy level")
         << 5 << Easy << at(13, 37) << ShownTime{13, 37, 12} << QStringList();
 }

@@ -16,8 +16,8 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenuBar>
@@ -120,12 +120,13 @@ QStringList clippedControls(const QWidget *window)
         // A label that wraps its text needs the height of its lines instead.
         if (label->wordWrap()) {
             if (label->height() < label->heightForWidth(label->width()))
-                clipped << describe(label) +
-                               QStringLiteral(" is %1 high for %2").arg(label->height()).arg(label->heightForWidth(label->width()));
+                clipped << describe(label) + QStringLiteral(" is %1 high for %2")
+                                                 .arg(label->height())
+                                                 .arg(label->heightForWidth(label->width()));
             continue;
         }
-        const int needed = label->fontMetrics().horizontalAdvance(
-            label->buddy() ? drawnText(label->text()) : label->text());
+        const int needed =
+            label->fontMetrics().horizontalAdvance(label->buddy() ? drawnText(label->text()) : label->text());
         if (needed > label->contentsRect().width())
             clipped
                 << describe(label) +
@@ -244,7 +245,8 @@ Session runSession()
         if (!QTest::qWaitForWindowExposed(practice))
             session.clipped << QStringLiteral("the practice window was never shown");
         for (const int exercise : {0, 1}) {
-            practice->findChild<QComboBox *>(QStringLiteral("cmbPracticeExercise"))->setCurrentIndex(exercise);
+            practice->findChild<QComboBox *>(QStringLiteral("cmbPracticeExercise"))
+                ->setCurrentIndex(exercise);
             session.clipped << clippedControls(practice);
             // Checked with nothing given: the verdict, the working and the button that goes on.
             practice->findChild<QPushButton *>(QStringLiteral("btnPracticeCheck"))->click();
