@@ -124,7 +124,8 @@ public:
     int weight() const { return m_weight; }
     // Lights the lamp or puts it out, picture and state together.
     void showLit(bool lit, const LampPair &pictures);
-    // The same with the pictures it showed last: for a lamp that the user switches by hand.
+    // The same with the pictures it showed last, for a lamp that the user switches by hand once
+    // its panel has drawn a time.
     void setLit(bool lit) { showLit(lit, m_pictures); }
     bool isLit() const { return m_lit; }
     // As a screen reader says it: "minutes, 32, on". Made when asked, never per tick.
