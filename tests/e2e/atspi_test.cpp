@@ -64,7 +64,8 @@ private:
     void startClock(const QByteArray &settings, const QString &timestampFile = QString());
     // Runs a reader script with the arguments; its standard output once it succeeded.
     QString runReader(const QString &script, const QStringList &arguments);
-    QProcessEnvironment readerEnvironment() const;
+    // For the clock and the readers: this session's display and buses, and the clock's settings.
+    QProcessEnvironment accessibleEnvironment() const;
 
     std::unique_ptr<XSession> m_session;
     QProcess m_sessionBus;
@@ -108,7 +109,7 @@ void AtSpiTest::cleanup()
     m_session.reset();
 }
 
-QProcessEnvironment AtSpiTest::readerEnvironment() const
+QProcessEnvironment AtSpiTest::accessibleEnvironment() const
 {
     QProcessEnvironment env = m_session->environment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
@@ -122,7 +123,7 @@ QProcessEnvironment AtSpiTest::readerEnvironment() const
 void AtSpiTest::startClock(const QByteArray &settings, const QString &timestampFile)
 {
     writeFile(m_dir.filePath(QStringLiteral("config/zentiq/INIFILE.INI")), settings);
-    QProcessEnvironment clockEnv = readerEnvironment();
+    QProcessEnvironment clockEnv = accessibleEnvironment();
     if (!timestampFile.isEmpty()) {
         const QString libfaketime = QStringLiteral(ZENTIQ_LIBFAKETIME);
         QVERIFY2(QFileInfo::exists(libfaketime),
@@ -142,7 +143,7 @@ void AtSpiTest::startClock(const QByteArray &settings, const QString &timestampF
 QString AtSpiTest::runReader(const QString &script, const QStringList &arguments)
 {
     QProcess reader;
-    reader.setProcessEnvironment(readerEnvironment());
+    reader.setProcessEnvironment(accessibleEnvironment());
     reader.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + arguments);
     if (!reader.waitForStarted(BoundMs)) {
         QTest::qFail(
