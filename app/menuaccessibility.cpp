@@ -156,6 +156,12 @@ QAccessibleInterface *menuInterface(const QString &, QObject *object)
 {
     if (auto *bar = qobject_cast<QMenuBar *>(object))
         return new MenuBarAccessible(bar);
+    // A window made of a plain widget ("How to read", the practice) reads as a window named by its
+    // title, as the clock's own does; Qt would read it as a nameless part of something else.
+    if (auto *widget = qobject_cast<QWidget *>(object);
+        widget && widget->windowType() == Qt::Window &&
+        widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (auto *action = qobject_cast<QAction *>(object)) {
         // Each action of these menus stands in one menu or menu bar.
         for (QObject *owner : action->associatedObjects()) {

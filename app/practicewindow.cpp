@@ -45,14 +45,10 @@ public:
     }
 };
 
-// The window reads as a window, named by its title, as the clock's own does; a plain widget would
-// read as a nameless part of something else.
-QAccessibleInterface *practiceInterface(const QString &, QObject *object)
+QAccessibleInterface *verdictInterface(const QString &, QObject *object)
 {
     if (auto *label = dynamic_cast<VerdictLabel *>(object))
         return new VerdictAccessible(label);
-    if (auto *window = qobject_cast<PracticeWindow *>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
 
@@ -126,7 +122,7 @@ PracticeWindow::PracticeWindow(QWidget *clock, WindowSettings &settings, int pan
                                quint32 seed)
     : QWidget(clock, Qt::Window), m_settings(settings), m_lampColour(lampColour), m_questions(seed)
 {
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(practiceInterface), true);
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(verdictInterface), true);
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(tr("Practise reading the clock"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include "app/howtoreadwindow.h"
 #include "tests/support/testsupport.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -156,6 +157,10 @@ void HowToReadTest::f1OpensEscapeCloses()
     QVERIFY(QTest::qWaitForWindowExposed(reading));
     QCOMPARE(reading->windowTitle(), QStringLiteral("How to read the clock"));
     QVERIFY(!reading->isModal());
+    // A screen reader finds a window named by its title.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(reading.data());
+    QCOMPARE(read->role(), QAccessible::Window);
+    QCOMPARE(read->text(QAccessible::Name), reading->windowTitle());
     const QSize clockSize = window.size();
 
     QTest::keyClick(reading->findChild<QPlainTextEdit *>(), Qt::Key_Escape);

@@ -381,7 +381,11 @@ void PracticeWindowTest::questionTimeIsNeverTold()
         for (int i = 0; i < node->childCount(); ++i)
             walk(node->child(i));
     };
-    walk(QAccessible::queryAccessibleInterface(practice));
+    // Read as a window named by its title, then everything in it.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(practice);
+    QCOMPARE(read->role(), QAccessible::Window);
+    QCOMPARE(read->text(QAccessible::Name), practice->windowTitle());
+    walk(read);
     const QString everything = told.join(u'\n');
     QVERIFY2(!everything.contains(time), qPrintable(time + u'\n' + everything));
     QVERIFY(!everything.contains(practice->panel()->decimalTime()));
