@@ -21,8 +21,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <bit>
-
 namespace {
 
 // A move ends when the window has stood still this long; a drag writes the place once.
@@ -253,9 +251,8 @@ const DeskCommand TfrmDigitaleUhrForm::DeskRows[] = {
     ActionCommand{"mnuContextPractice", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "Practise reading…"),
                   [](TfrmDigitaleUhrForm &window) {
                       // The notation on show, or the first where the clock shows none or all.
-                      const PanelSet shown = window.shownPanels();
-                      const int panel = std::has_single_bit(shown) ? std::countr_zero(shown) + 1 : 1;
-                      window.m_desk.showPractice(window.m_settings, panel, window.m_lampColour);
+                      const int panel = onlyPanel(window.shownPanels());
+                      window.m_desk.showPractice(window.m_settings, panel ? panel : 1, window.m_lampColour);
                   }},
     MenuSeparator{},
     ActionCommand{"mnuContextAbout", QT_TRANSLATE_NOOP("TfrmDigitaleUhrForm", "About"),

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -136,8 +135,8 @@ PracticeWindow::PracticeWindow(QWidget *clock, WindowSettings &settings, int pan
     // Each notation by the menu text of the style that shows it alone.
     QStringList notations(PanelCount);
     for (const StyleCommand &command : StyleCommands) {
-        if (std::has_single_bit(command.panels()))
-            notations[std::countr_zero(command.panels())] = command.translatedMenuText();
+        if (const int shown = onlyPanel(command.panels()))
+            notations[shown - 1] = command.translatedMenuText();
     }
     m_notation = choiceBox(this, "cmbPracticeNotation", notations);
     m_notation->setCurrentIndex(std::clamp(panel, 1, PanelCount) - 1);
@@ -221,8 +220,7 @@ PracticeWindow::PracticeWindow(QWidget *clock, WindowSettings &settings, int pan
 
     startOver();
     // Wide enough for the working of an answer to take a line for each part.
-    const int width = std::max(DefaultWidth, layout->totalMinimumSize().width());
-    resize(width, layout->totalHeightForWidth(width));
+    fitContents(DefaultWidth);
     focusAnswer();
 }
 
@@ -266,11 +264,9 @@ void PracticeWindow::startOver()
     setAnswering(true);
     ask();
     showProgress();
-    // As wide as the panel needs and as high as the new contents, from the second panel on.
-    if (isVisible()) {
-        const int width = std::max(this->width(), layout()->totalMinimumSize().width());
-        resize(width, layout()->totalHeightForWidth(width));
-    }
+    // From the second panel on: as wide as it needs, as high as the new contents.
+    if (isVisible())
+        fitContents(width());
 }
 
 void PracticeWindow::makePanel()
@@ -350,10 +346,8 @@ void PracticeWindow::ask()
         else if (auto *field = dynamic_cast<QLineEdit *>(part))
             field->clear();
     }
-    const QString time =
-        TwoDigitText(decimalText(m_question.hour)) + QLatin1Char(':') +
-        TwoDigitText(decimalText(m_question.minute)) +
-        (seconds ? QLatin1Char(':') + TwoDigitText(decimalText(m_question.second)) : QString());
+    const QString time = decimalClockText(m_question.hour, m_question.minute,
+                                          seconds ? std::optional<int>(m_question.second) : std::nullopt);
     //: %1 is a time as "14:07" or "14:07:33".
     m_task->setText(dynamic_cast<Style3Panel *>(m_panel) ? tr("Write %1 in binary digits.").arg(time)
                                                          : tr("Light the lamps that show %1.").arg(time));
@@ -427,6 +421,12 @@ void PracticeWindow::next()
     m_verdict->clear();
     ask();
     focusAnswer();
+}
+
+void PracticeWindow::fitContents(int width)
+{
+    width = std::max(width, layout()->totalMinimumSize().width());
+    resize(width, layout()->totalHeightForWidth(width));
 }
 
 void PracticeWindow::fitHeight()

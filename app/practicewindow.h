@@ -57,6 +57,10 @@ private:
     void next();
     void showVerdict(const QString &verdict, const QStringList &working);
     void showProgress();
+    // At least as wide as the contents need, at least the width, and exactly as high as they need
+    // there.
+    void fitContents(int width);
+    // Higher where the contents need it at the window's width.
     void fitHeight();
     // The answer's controls take input, or show the checked answer until the next question.
     void setAnswering(bool answering);

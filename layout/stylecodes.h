@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <bit>
 #include <span>
 #include <string_view>
 
@@ -22,6 +23,12 @@ using PanelSet = quint32;
 constexpr PanelSet panelBit(int panel)
 {
     return PanelSet(1) << (panel - 1);
+}
+
+// The number of the set's one panel; 0 for a set of none or several.
+constexpr int onlyPanel(PanelSet panels)
+{
+    return std::has_single_bit(panels) ? std::countr_zero(panels) + 1 : 0;
 }
 
 struct StyleCommand

@@ -79,8 +79,7 @@ int sizePercentOf(const QWidget *control)
 
 QString StylePanel::decimalTime() const
 {
-    return TwoDigitText(decimalText(m_hour)) + QLatin1Char(':') + TwoDigitText(decimalText(m_minute)) +
-           QLatin1Char(':') + TwoDigitText(decimalText(m_second));
+    return decimalClockText(m_hour, m_minute, m_second);
 }
 
 QString StylePanel::notation() const

@@ -172,11 +172,6 @@ TimeOfDay atLevel(TimeOfDay time, PracticeLevel level)
     return time;
 }
 
-bool sameTime(const TimeOfDay &a, const TimeOfDay &b)
-{
-    return a.hour == b.hour && a.minute == b.minute && a.second == b.second;
-}
-
 // A missed time comes back after this many other questions, or later where another missed time
 // already takes that place.
 constexpr int FewestOthers = 2;
@@ -333,6 +328,6 @@ void PracticeQuestions::missed(const TimeOfDay &time)
 bool PracticeQuestions::isPending(int panel, const TimeOfDay &time) const
 {
     return std::ranges::any_of(m_pending, [&](const Pending &pending) {
-        return pending.panel == panel && sameTime(pending.time, time);
+        return pending.panel == panel && sameSecond(pending.time, time);
     });
 }

@@ -13,6 +13,12 @@ struct TimeOfDay
     quint16 millisecond = 0;
 };
 
+// Whether two times fall in the same second.
+constexpr bool sameSecond(const TimeOfDay &a, const TimeOfDay &b)
+{
+    return a.hour == b.hour && a.minute == b.minute && a.second == b.second;
+}
+
 // Where the tick takes the time from; the program uses the local clock, tests install their own.
 class Clock
 {

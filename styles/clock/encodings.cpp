@@ -8,6 +8,14 @@ QString TwoDigitText(const QString &text)
     return result;
 }
 
+QString decimalClockText(int hour, int minute, std::optional<int> second)
+{
+    QString text = TwoDigitText(decimalText(hour)) + u':' + TwoDigitText(decimalText(minute));
+    if (second)
+        text += u':' + TwoDigitText(decimalText(*second));
+    return text;
+}
+
 QString ByteToBinText(qint32 value)
 {
     QString text;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The encodings every clock panel shares.
 
 struct DecimalDigits
@@ -22,6 +24,9 @@ constexpr bool bitIsSet(int value, int weight)
 
 // Pads with leading "0" to at least two characters; never cuts.
 QString TwoDigitText(const QString &text);
+
+// A time as the clock writes it in decimal: "09:05:30", or "09:05" without the seconds.
+QString decimalClockText(int hour, int minute, std::optional<int> second = std::nullopt);
 
 // Bits 7 down to 0 as eight "0"/"1" characters; higher bits are ignored.
 QString ByteToBinText(qint32 value);

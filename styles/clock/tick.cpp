@@ -3,7 +3,7 @@
 bool runClockTick(const TimeOfDay &now, TimeOfDay &lastDrawn, qint32 currentStyle, StyleCommandTable commands,
                   TickTarget &target)
 {
-    if (now.hour == lastDrawn.hour && now.minute == lastDrawn.minute && now.second == lastDrawn.second)
+    if (sameSecond(now, lastDrawn))
         return false;
 
     lastDrawn = {now.hour, now.minute, now.second, 0};

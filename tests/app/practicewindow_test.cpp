@@ -83,11 +83,6 @@ QString progress(int run, int best, int right, int answered)
         .arg(answered);
 }
 
-QString clockTime(const TimeOfDay &time)
-{
-    return TwoDigitText(decimalText(time.hour)) + u':' + TwoDigitText(decimalText(time.minute));
-}
-
 // The lamps of a panel that show a value, by name.
 QList<LampButton *> valueLamps(const QWidget *panel)
 {
@@ -359,7 +354,8 @@ void PracticeWindowTest::questionTimeIsNeverTold()
     PracticeWindow *practice = openPractice(window);
     QVERIFY(practice);
     choose(practice, "cmbPracticeLevel", 1);
-    const QString time = clockTime(practice->question());
+    const TimeOfDay question = practice->question();
+    const QString time = decimalClockText(question.hour, question.minute);
 
     // No caption writes the time in decimal, while the clock's own panel still does.
     for (const QString &name : decimalCaptions) {

@@ -9,6 +9,8 @@ class EncodingsTest : public QObject
 private slots:
     void twoDigitText_data();
     void twoDigitText();
+    void decimalClockText_data();
+    void decimalClockText();
     void byteToBinText_data();
     void byteToBinText();
     void digitSplit_data();
@@ -35,6 +37,27 @@ void EncodingsTest::twoDigitText()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(TwoDigitText(text), expected);
+}
+
+void EncodingsTest::decimalClockText_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<std::optional<int>>("second");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("midnight with seconds") << 0 << 0 << std::optional(0) << "00:00:00";
+    QTest::newRow("one digit each") << 9 << 5 << std::optional(7) << "09:05:07";
+    QTest::newRow("two digits each") << 23 << 59 << std::optional(59) << "23:59:59";
+    QTest::newRow("without the seconds") << 14 << 7 << std::optional<int>() << "14:07";
+}
+
+void EncodingsTest::decimalClockText()
+{
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(std::optional<int>, second);
+    QFETCH(QString, expected);
+    QCOMPARE(::decimalClockText(hour, minute, second), expected);
 }
 
 void EncodingsTest::byteToBinText_data()
