@@ -15,16 +15,9 @@ import subprocess
 import sys
 import time
 
-from atspi_tree import Atspi, GLib, fail, find_app, wait_for, walk
+from atspi_tree import Atspi, GLib, fail, find, find_app, wait_for, walk
 
 LAMP_STATES = ("on", "off")
-
-
-def find(root, condition):
-    for _, node in walk(root):
-        if condition(node):
-            return node
-    return None
 
 
 def is_focused(node):

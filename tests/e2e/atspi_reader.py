@@ -14,14 +14,11 @@ import os
 import sys
 import time
 
-from atspi_tree import Atspi, BOUND_SECONDS, GLib, fail, find_app, states, wait_for, walk
+from atspi_tree import Atspi, BOUND_SECONDS, GLib, fail, find, find_app, states, wait_for, walk
 
 
 def shown_panel(app):
-    for _, node in walk(app):
-        if node.get_role() == Atspi.Role.PANEL and "showing" in states(node):
-            return node
-    return None
+    return find(app, lambda node: node.get_role() == Atspi.Role.PANEL and "showing" in states(node))
 
 
 def set_time(timestamp_file, day, clock):

@@ -47,6 +47,14 @@ def walk(node, depth=0):
         yield from walk(child, depth + 1)
 
 
+def find(root, condition):
+    """The first object from root down that meets the condition; None if none does."""
+    for _, node in walk(root):
+        if condition(node):
+            return node
+    return None
+
+
 def states(node):
     state_set = node.get_state_set()
     return sorted(s.value_nick for s in Atspi.StateType.__enum_values__.values() if state_set.contains(s))
